@@ -1,0 +1,21 @@
+# The subsystem libraries and the one-way rule between them. A library may link only libraries
+# that stand below it in PIXARO_LAYERS; pixaro_layer() refuses anything else at configure time.
+set(PIXARO_LAYERS platform services framework widgets dialogs menu viewer browser shell)
+
+function(pixaro_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  list(FIND PIXARO_LAYERS ${name} own)
+  if(own EQUAL -1)
+    message(FATAL_ERROR "${name} is not a subsystem")
+  endif()
+  foreach(dep IN LISTS ARG_DEPENDS)
+    list(FIND PIXARO_LAYERS ${dep} pos)
+    if(pos EQUAL -1 OR NOT pos LESS own)
+      message(FATAL_ERROR "${name} may not depend on ${dep}: dependencies point downwards only")
+    endif()
+  endforeach()
+  add_library(pixaro_${name} STATIC ${ARG_SOURCES})
+  target_include_directories(pixaro_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  list(TRANSFORM ARG_DEPENDS PREPEND pixaro_)
+  target_link_libraries(pixaro_${name} PUBLIC ${ARG_DEPENDS} Qt6::Core Qt6::Gui Qt6::Widgets)
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMainWindow>
+
+// The main frame: a maximised top-level window whose client area carries the borderless forms
+// at absolute pixel positions.
+class MDITForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MDITForm(QWidget* parent = nullptr);
+
+    QWidget* clientArea() const { return m_client; }
+    // Maximised, and covering the screen's available area even without a window manager.
+    void showMaximisedOnScreen();
+
+signals:
+    // The frame is about to close, by any route: the window's close button, a signal, quit.
+    void closing();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* m_client;
+};

@@ -1,0 +1,57 @@
+#include "platform/Application.h"
+
+#include "platform/Picture.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+void SetApplicationNames()
+{
+    QCoreApplication::setOrganizationName("Varnholt");
+    QCoreApplication::setApplicationName("Pixaro");
+}
+
+void ConfigureApplication()
+{
+    // A desktop theme would change check-box and button metrics that the layouts count on.
+    QApplication::setStyle("Fusion");
+    QFont::insertSubstitution("ms sans serif", "Liberation Sans");
+    QFont::insertSubstitution("system", "Liberation Sans");
+    QFont::insertSubstitution("arial", "Liberation Sans");
+    InstallPictureDecoderLimits();
+}
+
+void InstallTerminationHandler(std::function<void()> onTerminate)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [onTerminate = std::move(onTerminate)] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+        onTerminate();
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}

@@ -1,0 +1,99 @@
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace FileSystem {
+
+QFileInfoList ListEntries(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::NoSort);
+}
+
+bool IsRegularFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool IsDirectory(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+qint64 Length(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() ? info.size() : -1;
+}
+
+QDateTime LocalDate(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return {};
+    return info.lastModified().toLocalTime();
+}
+
+bool CopyFile(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target))
+        return false;
+    const QDateTime modified = QFileInfo(source).lastModified();
+    if (!QFile::copy(source, target))
+        return false;
+    QFile copy(target);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(modified, QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool Rename(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target))
+        return false;
+    return QFile::rename(source, target);
+}
+
+bool MoveToTrash(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    // The trash lives under the data folder, which a fresh account may not have yet.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return QFile::moveToTrash(path);
+}
+
+bool MakeFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkdir(path);
+}
+
+bool RemoveFile(const QString& path)
+{
+    return !path.isEmpty() && QFile::remove(path);
+}
+
+void MakeWritable(const QString& path)
+{
+    QFile file(path);
+    if (file.exists())
+        file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+}
+
+bool IsSameFile(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (stat(QFile::encodeName(a).constData(), &sa) != 0 || stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace FileSystem

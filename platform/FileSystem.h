@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileInfoList>
+#include <QString>
+
+// Thin file layer: every query and change the program makes to the user's files goes through here.
+namespace FileSystem {
+
+inline constexpr QChar Separator = u'/';
+
+// Every entry of a folder, hidden and system ones included, without "." and "..".
+QFileInfoList ListEntries(const QString& folder);
+
+bool IsRegularFile(const QString& path);
+bool IsDirectory(const QString& path);
+// -1 when the file cannot be queried.
+qint64 Length(const QString& path);
+// Local modification date and time; invalid when the file cannot be queried.
+QDateTime LocalDate(const QString& path);
+
+// Copies a file and keeps its modification time; refuses an existing target.
+bool CopyFile(const QString& source, const QString& target);
+// Refuses an existing target.
+bool Rename(const QString& source, const QString& target);
+// Moves the file to the freedesktop trash; false when it could not be moved.
+bool MoveToTrash(const QString& path);
+// Single-level create.
+bool MakeFolder(const QString& path);
+bool RemoveFile(const QString& path);
+// Clears a read-only state before a delete or move, as far as the owner may.
+void MakeWritable(const QString& path);
+// Same file on disk (device and inode), whatever the spelling of the paths.
+bool IsSameFile(const QString& a, const QString& b);
+
+} // namespace FileSystem

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QSize>
+
+// The primary screen's full size in logical pixels; 640 x 480 when there is no screen.
+QSize ScreenSizePixels();
+// Twips per logical pixel: Qt's logical pixels are 96 per inch.
+inline constexpr double TwipsPerPixel = 15.0;

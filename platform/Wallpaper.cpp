@@ -1,0 +1,89 @@
+#include "platform/Wallpaper.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+WallpaperSetter* installedSetter = nullptr;
+
+bool run(const QString& program, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return false;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(500);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool setXfceWallpaper(const QString& path)
+{
+    QProcess list;
+    if (QStandardPaths::findExecutable("xfconf-query").isEmpty())
+        return false;
+    list.start("xfconf-query", {"-c", "xfce4-desktop", "-l"});
+    if (!list.waitForFinished(5000))
+        return false;
+    bool any = false;
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n')) {
+        const QString property = QString::fromUtf8(line.trimmed());
+        if (property.endsWith("/last-image"))
+            any = run("xfconf-query", {"-c", "xfce4-desktop", "-p", property, "-s", path}) || any;
+    }
+    return any;
+}
+
+bool setPlasmaWallpaper(const QString& path)
+{
+    // The path reaches the script as a JSON-style string literal, so quotes and backslashes
+    // in a file name cannot change the script.
+    QString literal = path;
+    literal.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n");
+    const QString script =
+        "var ds = desktops(); for (var i = 0; i < ds.length; i++) { var d = ds[i]; "
+        "d.wallpaperPlugin = 'org.kde.image'; d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General']; "
+        "d.writeConfig('Image', 'file://' + \"" + literal + "\"); }";
+    return run("qdbus", {"org.kde.plasmashell", "/PlasmaShell", "org.kde.PlasmaShell.evaluateScript", script});
+}
+
+} // namespace
+
+int SystemWallpaperSetter::setWallpaper(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return 0;
+    const QString uri = QUrl::fromLocalFile(path).toString();
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
+    bool done = false;
+    if (desktop.contains("GNOME") || desktop.contains("UNITY") || desktop.contains("BUDGIE")) {
+        done = run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", uri});
+        run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri-dark", uri});
+    } else if (desktop.contains("CINNAMON")) {
+        done = run("gsettings", {"set", "org.cinnamon.desktop.background", "picture-uri", uri});
+    } else if (desktop.contains("MATE")) {
+        done = run("gsettings", {"set", "org.mate.background", "picture-filename", path});
+    } else if (desktop.contains("XFCE")) {
+        done = setXfceWallpaper(path);
+    } else if (desktop.contains("KDE")) {
+        done = setPlasmaWallpaper(path);
+    }
+    return done ? 1 : 0;
+}
+
+WallpaperSetter& Wallpaper()
+{
+    static SystemWallpaperSetter system;
+    return installedSetter ? *installedSetter : system;
+}
+
+void SetWallpaperSetter(WallpaperSetter* setter)
+{
+    installedSetter = setter;
+}

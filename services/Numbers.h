@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// Rounds to the nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4). The one
+// rounding rule of the program: qRound and std::round round halves away from zero.
+double RoundHalfEven(double value);
+// The same, as an int, saturating at the int range.
+int RoundToInt(double value);
+
+// The smallest whole number not below value.
+qint32 RoundUp(double value);
+double ValueInRange(double value, double low, double high, double fallback);
+
+// Colour numbers are 0x00BBGGRR.
+void SplitColour(qint32 colour, int& blue, int& green, int& red);
+qint32 ColourFromParts(int red, int green, int blue);
+qint32 ShiftColour(int amount, int blue, int green, int red);
+qint32 ContrastColour(qint32 colour);
+
+// The drawing edge: colour numbers become QColor here and nowhere else.
+QColor ColourToQColor(qint32 colour);
+qint32 QColorToColour(const QColor& colour);

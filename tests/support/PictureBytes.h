@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+
+// Tiny picture files made in code, one per kind the program shows.
+namespace PictureBytes {
+
+QByteArray Bmp(int width = 4, int height = 3, QColor colour = Qt::red);
+QByteArray Jpeg(int width = 8, int height = 6, QColor colour = Qt::blue);
+QByteArray Png(int width = 4, int height = 3, QColor colour = Qt::green);
+// A 1 x 1 GIF89a, ending in the 00 3B trailer.
+QByteArray Gif();
+QByteArray Ico(int size = 16);
+// An icon file whose type field says cursor.
+QByteArray Cur(int size = 16);
+
+} // namespace PictureBytes

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary folder under the test's HOME (so on the same file system as its trash), with
+// helpers to lay out files, folders and dates.
+class TempTree
+{
+public:
+    TempTree();
+
+    bool isValid() const { return m_dir.isValid(); }
+    // The root, without a trailing '/'.
+    QString root() const { return m_dir.path(); }
+    QString path(const QString& relative) const { return root() + '/' + relative; }
+
+    // Creates the file (and its folders) with the given bytes; returns its full path.
+    QString file(const QString& relative, const QByteArray& bytes = QByteArray("x"));
+    QString folder(const QString& relative);
+    void setDate(const QString& relative, const QDateTime& modified);
+    QByteArray read(const QString& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+};
