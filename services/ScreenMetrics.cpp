@@ -36,7 +36,8 @@ void PlaceForm(QWidget* form, double left, double top, double width, double heig
         form->setGeometry(x, y, w, h);
         return;
     }
+    // A dialog's size is its outer size, fixed: the client is what the frame leaves.
     const QSize frame = form->frameGeometry().size() - form->geometry().size();
     form->move(x, y);
-    form->resize(qMax(0, w - frame.width()), qMax(0, h - frame.height()));
+    form->setFixedSize(qMax(0, w - frame.width()), qMax(0, h - frame.height()));
 }

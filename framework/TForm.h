@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/GenericForm.h"
+
+#include <QWidget>
+
+class PictureBox;
+
+// A borderless child form of the main frame, invisible until its screen places and shows it.
+class TForm : public QWidget, public GenericForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parentClientArea);
+
+    QWidget* formWidget() override { return this; }
+    void setBackColor(qint32 colour);
+    // Unloads the form; safe from inside one of its own events.
+    void Unload();
+
+    // The flat-button painter's hidden drawing cache.
+    PictureBox* SkinPicture1() const { return m_skinPicture; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureBox* m_skinPicture;
+};

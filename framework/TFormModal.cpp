@@ -1,0 +1,66 @@
+#include "framework/TFormModal.h"
+
+#include "services/Numbers.h"
+
+#include <QKeyEvent>
+
+TFormModal::TFormModal(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), GenericForm(FormType::TFormModal)
+{
+    setAutoFillBackground(true);
+    setSizeGripEnabled(false);
+    setUpForm();
+}
+
+void TFormModal::setBackColor(qint32 colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ColourToQColor(colour));
+    setPalette(palette);
+}
+
+void TFormModal::ShowModal()
+{
+    focusKeyboardSink();
+    exec();
+}
+
+void TFormModal::Unload()
+{
+    if (isVisible())
+        done(0);
+    deleteLater();
+}
+
+bool TFormModal::eventFilter(QObject* watched, QEvent* event)
+{
+    return filterControlEvent(watched, event) || QDialog::eventFilter(watched, event);
+}
+
+void TFormModal::keyPressEvent(QKeyEvent* event)
+{
+    // Not QDialog's: it would close on Escape and press a default button on Enter.
+    event->accept();
+}
+
+void TFormModal::mousePressEvent(QMouseEvent* event)
+{
+    formMouseEvent(event);
+}
+
+void TFormModal::mouseMoveEvent(QMouseEvent* event)
+{
+    formMouseEvent(event);
+}
+
+void TFormModal::mouseReleaseEvent(QMouseEvent* event)
+{
+    formMouseEvent(event);
+}
+
+void TFormModal::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void TFormModal::paintEvent(QPaintEvent*)
+{
+    formPainted();
+}
