@@ -192,6 +192,8 @@ QString shortNumber(double value)
 
 QString FormatFileSize(double bytes)
 {
+    if (!std::isfinite(bytes))
+        return {};
     if (bytes < 1000)
         return shortNumber(bytes) + QStringLiteral(" Bytes");
     if (bytes < 1000000)
