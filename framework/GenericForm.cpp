@@ -256,6 +256,8 @@ QObject* GenericForm::createElement(ArrayId id)
     case ArrayId::Button2: {
         auto* button = new QPushButton(form);
         button->setAutoDefault(false);
+        // Keys belong to the keyboard sink, not to a clicked button.
+        button->setFocusPolicy(Qt::NoFocus);
         return button;
     }
     case ArrayId::List1:

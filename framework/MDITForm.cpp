@@ -1,5 +1,8 @@
 #include "framework/MDITForm.h"
 
+#include "framework/TForm.h"
+#include "framework/WheelHook.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,6 +26,9 @@ void MDITForm::showMaximisedOnScreen()
 void MDITForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // Activating the frame activates its child forms, which take the wheel form's procedure.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        glCurFormProc = glListBaseForm ? glListBaseForm->Tag : QString();
     if (event->type() != QEvent::WindowStateChange)
         return;
     // A restore from maximised goes back to maximised; minimising is allowed.

@@ -1,6 +1,7 @@
 #include "framework/TForm.h"
 
 #include "framework/controls/PictureBox.h"
+#include "platform/Keys.h"
 #include "services/Numbers.h"
 
 #include <QMouseEvent>
@@ -9,7 +10,8 @@
 TForm::TForm(QWidget* parentClientArea) : QWidget(parentClientArea), GenericForm(FormType::TForm)
 {
     setAutoFillBackground(true);
-    setGeometry(0, 0, 0, 0);
+    // Parked out of sight and out of reach until its screen places and shows it.
+    setGeometry(667, 5000, 0, 0);
     hide();
     m_skinPicture = new PictureBox(this);
     m_skinPicture->hide();
@@ -27,6 +29,15 @@ void TForm::Unload()
 {
     hide();
     deleteLater();
+}
+
+void TForm::TrackHookProcInTForm(qint32 rfUpOrDown)
+{
+    Tag = glCurFormProc;
+    int keyCode = rfUpOrDown < 0 ? 334 : (rfUpOrDown > 0 ? 333 : 0);
+    if (glCurFormProc == QLatin1String("VIEWIMAGEFORMBOTPROC") && AltKeyDown())
+        keyCode = rfUpOrDown < 0 ? 107 : (rfUpOrDown > 0 ? 109 : 0);
+    DispatchFormEvent(*this, "Text1KeyDown", 1, 1, keyCode, 0, 0, 0, 0, 0);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event)

@@ -18,6 +18,9 @@ public:
     void setBackColor(qint32 colour);
     // Unloads the form; safe from inside one of its own events.
     void Unload();
+    // One wheel notch as a key for the current form procedure: 333 away from the user, 334
+    // towards; with Alt over the viewer's picture 109 and 107.
+    void TrackHookProcInTForm(qint32 rfUpOrDown);
 
     // The flat-button painter's hidden drawing cache.
     PictureBox* SkinPicture1() const { return m_skinPicture; }

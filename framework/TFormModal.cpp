@@ -64,3 +64,12 @@ void TFormModal::paintEvent(QPaintEvent*)
 {
     formPainted();
 }
+
+void TFormModal::changeEvent(QEvent* event)
+{
+    // No screen sets up the procedure an activated dialog names: the wheel stays quiet until the
+    // dialog's next event names its own.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        glCurFormProc.clear();
+    QDialog::changeEvent(event);
+}

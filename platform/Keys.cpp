@@ -1,5 +1,6 @@
 #include "platform/Keys.h"
 
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -75,4 +76,11 @@ int ShiftStateFromQt(Qt::KeyboardModifiers modifiers)
     if (modifiers.testFlag(Qt::AltModifier))
         shift |= 4;
     return shift;
+}
+
+bool AltKeyDown()
+{
+    const Qt::KeyboardModifiers held =
+        QGuiApplication::keyboardModifiers() | QGuiApplication::queryKeyboardModifiers();
+    return held.testFlag(Qt::AltModifier);
 }

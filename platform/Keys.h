@@ -9,6 +9,10 @@ int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 // The shift state as the program counts it: Shift 1, Ctrl 2, Alt 4, summed.
 int ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
 
+// Whether Alt is held now. The state of the input being handled counts too: under X the query
+// alone can miss a key that another client pressed.
+bool AltKeyDown();
+
 namespace VirtualKey {
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
