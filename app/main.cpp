@@ -2,8 +2,12 @@
 #include "platform/AppFolders.h"
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
+#include "shell/CommandLine.h"
+#include "shell/MainFrame.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +19,10 @@ int main(int argc, char* argv[])
     ConfigureApplication();
 
     MDITForm frame;
-    frame.setWindowTitle("Varnholt Pixaro");
+    QObject::connect(&frame, &MDITForm::closing, &frame, UnloadMainFrame);
     InstallTerminationHandler([&frame] { frame.close(); });
-    frame.showMaximisedOnScreen();
+    LoadMainFrame(frame);
+    const QString commandLine = CommandLineText(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    QTimer::singleShot(0, &frame, [commandLine] { ActivateMainFrame(commandLine); });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
+#include "services/Numbers.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,6 +14,13 @@ MDITForm::MDITForm(QWidget* parent) : QMainWindow(parent), m_client(new QWidget(
     m_client->setObjectName("MDIClient");
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
+}
+
+void MDITForm::setBackColor(qint32 colour)
+{
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, ColourToQColor(colour));
+    m_client->setPalette(palette);
 }
 
 void MDITForm::showMaximisedOnScreen()

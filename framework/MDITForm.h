@@ -12,6 +12,7 @@ public:
     explicit MDITForm(QWidget* parent = nullptr);
 
     QWidget* clientArea() const { return m_client; }
+    void setBackColor(qint32 colour);
     // Maximised, and covering the screen's available area even without a window manager.
     void showMaximisedOnScreen();
 

@@ -25,6 +25,12 @@ void TForm::setBackColor(qint32 colour)
     setPalette(palette);
 }
 
+void TForm::setBackgroundPicture(const QImage& picture)
+{
+    m_background = picture;
+    update();
+}
+
 void TForm::Unload()
 {
     hide();
@@ -64,5 +70,7 @@ void TForm::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void TForm::paintEvent(QPaintEvent*)
 {
+    if (!m_background.isNull())
+        QPainter(this).drawImage(0, 0, m_background);
     formPainted();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/GenericForm.h"
 
+#include <QImage>
 #include <QWidget>
 
 class PictureBox;
@@ -16,6 +17,9 @@ public:
 
     QWidget* formWidget() override { return this; }
     void setBackColor(qint32 colour);
+    // A persistent picture drawn as the form's background; an empty image removes it.
+    void setBackgroundPicture(const QImage& picture);
+    const QImage& backgroundPicture() const { return m_background; }
     // Unloads the form; safe from inside one of its own events.
     void Unload();
     // One wheel notch as a key for the current form procedure: 333 away from the user, 334
@@ -35,4 +39,5 @@ protected:
 
 private:
     PictureBox* m_skinPicture;
+    QImage m_background;
 };

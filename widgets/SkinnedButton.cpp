@@ -1,5 +1,7 @@
 #include "widgets/SkinnedButton.h"
 
+#include "widgets/FlatButtonPainter.h"
+
 #include "framework/GenericForm.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
@@ -165,8 +167,10 @@ void SetButtonCaption(GenericForm& form, int Index, const QString& kind, const Q
 {
     const int family = ButtonFamily(kind);
     if (family == 1 && pictureButtonYN != 0) {
-        if (auto* button = form.elementAs<PictureBox>(ArrayId::NGButPicture1, Index))
+        if (auto* button = form.elementAs<PictureBox>(ArrayId::NGButPicture1, Index)) {
             button->Tag = caption;
+            PaintSkinButton(form, Index, QStringLiteral("UP"), QString());
+        }
         return;
     }
     if (auto* label = form.elementAs<Label>(ButTextLabelOf(family), Index))

@@ -3,7 +3,6 @@
 #include "services/Numbers.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
@@ -17,16 +16,28 @@ void PictureBox::setBackColor(qint32 colour)
     Cls();
 }
 
+QImage& PictureBox::canvas()
+{
+    fitCanvas();
+    return m_canvas;
+}
+
 void PictureBox::Cls()
 {
-    if (!m_canvas.isNull())
-        m_canvas.fill(ColourToQColor(m_backColor));
+    fitCanvas();
+    m_canvas.fill(ColourToQColor(m_backColor));
     update();
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event)
+void PictureBox::resizeEvent(QResizeEvent*)
 {
-    const QSize size = event->size().expandedTo(QSize(1, 1));
+    fitCanvas();
+}
+
+// A hidden widget gets its resize event only when shown, but screens draw on it before that.
+void PictureBox::fitCanvas()
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
     if (m_canvas.size() == size)
         return;
     QImage grown(size, QImage::Format_RGB32);
@@ -40,9 +51,6 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (m_canvas.isNull())
-        painter.fillRect(rect(), ColourToQColor(m_backColor));
-    else
-        painter.drawImage(0, 0, m_canvas);
+    fitCanvas();
+    QPainter(this).drawImage(0, 0, m_canvas);
 }

@@ -15,8 +15,8 @@ public:
 
     qint32 backColor() const { return m_backColor; }
     void setBackColor(qint32 colour);
-    // The drawing surface, the size of the box; paint on it, then update().
-    QImage& canvas() { return m_canvas; }
+    // The drawing surface, the size of the box (also while hidden); paint on it, then update().
+    QImage& canvas();
     // Fills the canvas with the back colour.
     void Cls();
 
@@ -25,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitCanvas();
+
     QImage m_canvas;
     qint32 m_backColor = 0xFFFFFF;
 };
