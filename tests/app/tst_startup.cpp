@@ -2,6 +2,7 @@
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
@@ -79,6 +80,15 @@ void TestStartup::signalsEndTheNormalWay()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+
+    // The normal end saves the settings: a fresh data folder gets the defaults.
+    QFile settings(tree.path("data/Varnholt/Pixaro/PX.CFG"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray bytes = settings.readAll();
+    QCOMPARE(bytes.size(), 262);
+    QCOMPARE(bytes.left(250).trimmed(), QFile::encodeName(QDir::homePath()));
+    QCOMPARE(bytes.mid(250, 10), QByteArray("LARGE     "));
+    QCOMPARE(bytes.mid(260, 2), QByteArray("0 "));
 }
 
 PIXARO_TEST_MAIN(TestStartup)

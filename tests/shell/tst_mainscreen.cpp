@@ -1,0 +1,160 @@
+// The main screen's bars from start-up to shutdown, the command line and a skin change.
+#include "browser/BrowserState.h"
+#include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/controls/Label.h"
+#include "framework/controls/PictureBox.h"
+#include "services/Numbers.h"
+#include "services/Skins.h"
+#include "shell/CommandLine.h"
+#include "shell/MainFrame.h"
+#include "shell/MainScreen.h"
+#include "shell/Settings.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLineFolder_data();
+    void commandLineFolder();
+    void relativeCommandLineMadeAbsolute();
+    void firstStartBuildsTheBars();
+    void commandLineFolderIsTaken();
+    void skinChangeKeepsFolderAndViewAndSavesNothing();
+    void closingSavesTheSettings();
+
+private:
+    static qint32 backColourOf(QWidget* form) { return QColorToColour(form->palette().color(QPalette::Window)); }
+};
+
+void TestMainScreen::commandLineFolder_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/t/Photos/pic.jpg" << "/t/Photos";
+    QTest::newRow("in double quotes") << "\"/t/Photos/pic.jpg\"" << "/t/Photos";
+    QTest::newRow("spaces in names") << "/t/My Photos/a b.jpg" << "/t/My Photos";
+    QTest::newRow("file in the root") << "/pic.jpg" << "";
+    QTest::newRow("three characters") << "/ab" << "";
+    QTest::newRow("blank") << "   " << "";
+    QTest::newRow("no slash") << "pic.jpg" << "";
+}
+
+void TestMainScreen::commandLineFolder()
+{
+    QFETCH(QString, commandLine);
+    QTEST(CommandLineFolder(commandLine), "folder");
+}
+
+void TestMainScreen::relativeCommandLineMadeAbsolute()
+{
+    QCOMPARE(CommandLineText({"pics/a.jpg"}, "/home/u"), QString("/home/u/pics/a.jpg"));
+    QCOMPARE(CommandLineText({"\"../a.jpg\""}, "/home/u"), QString("/home/a.jpg"));
+    QCOMPARE(CommandLineText({"/x/My", "Photos/a.jpg"}, "/home/u"), QString("/x/My Photos/a.jpg"));
+    QCOMPARE(CommandLineText({}, "/home/u"), QString());
+}
+
+void TestMainScreen::firstStartBuildsTheBars()
+{
+    QFile::remove(SettingsFilePath());
+    MDITForm frame;
+    LoadMainFrame(frame);
+    ActivateMainFrame(QString());
+    QCOMPARE(glCurFolderName, QDir::homePath());
+    QCOMPARE(glCurThumbNailType, QString("LARGE"));
+    QCOMPARE(int(glCurSkinNo), 0);
+    QCOMPARE(frame.windowTitle().left(5), QString("[2.2]"));
+    QCOMPARE(glCurFormProc, QString("PixaroFORMBOTPROC"));
+    QCOMPARE(glButtonStyleName, QString("Standard"));
+
+    QCOMPARE(glTopForm->geometry(), QRect(0, 0, 1024, 64));
+    QCOMPARE(glLeftForm->geometry(), QRect(2, 570, 195, 109));
+    QCOMPARE(glBottomForm->geometry(), QRect(2, 678, 1024, 64));
+    QCOMPARE(glDriveButtonForm->geometry(), QRect(166, 62, 34, 34));
+    QCOMPARE(glTopForm->Tag, QString("PixaroFORMTOPPROC"));
+    QCOMPARE(glLeftForm->Tag, QString("PixaroFORMLEFTPROC"));
+    QCOMPARE(glDriveButtonForm->Tag, QString("PixaroDRVLISTFORMPROC"));
+    for (QWidget* bar : {static_cast<QWidget*>(glTopForm), static_cast<QWidget*>(glLeftForm),
+                         static_cast<QWidget*>(glBottomForm), static_cast<QWidget*>(glDriveButtonForm)}) {
+        QVERIFY(bar->isVisible());
+        QCOMPARE(backColourOf(bar), glSkinTable[0].BackColor);
+    }
+
+    QCOMPARE(glTopForm->elementAs<Label>(ArrayId::Label1, 3)->text(), QDir::homePath());
+    QVERIFY(!glTopForm->elementAs<Label>(ArrayId::Label1, 4)->isVisible());
+    const QList<int> topButtons{4, 6, 7, 8, 10, 11, 13, 14, 15, 16, 17};
+    QCOMPARE(glTopForm->loadedIndexes(ArrayId::NGButPicture1), topButtons);
+    QCOMPARE(glTopForm->elementAs<PictureBox>(ArrayId::NGButPicture1, 17)->Tag, QString("File List View"));
+    QCOMPARE(glTopForm->elementAs<PictureBox>(ArrayId::NGButPicture1, 4)->backColor(), 12632256);
+    QCOMPARE(glLeftForm->elementAs<PictureBox>(ArrayId::NGButPicture1, 2)->Tag, QString(" Photo Album"));
+    for (int index = 1; index <= 5; ++index)
+        QVERIFY(glBottomForm->elementAs<Label>(ArrayId::Label1, index)->isVisible());
+    QVERIFY(glDriveButtonForm->element(ArrayId::ButLabel1, 1));
+    UnloadMainFrame();
+}
+
+void TestMainScreen::commandLineFolderIsTaken()
+{
+    TempTree tree;
+    const QString picture = tree.file("Photos/pic.jpg");
+    QFile::remove(SettingsFilePath());
+    glMainScreenLoadedYN = 0;
+    MDITForm frame;
+    LoadMainFrame(frame);
+    ActivateMainFrame('"' + picture + '"');
+    QCOMPARE(glCurFolderName, tree.path("Photos"));
+    UnloadMainFrame();
+}
+
+void TestMainScreen::skinChangeKeepsFolderAndViewAndSavesNothing()
+{
+    TempTree tree;
+    const QString folder = tree.folder("pics");
+    QFile::remove(SettingsFilePath());
+    glMainScreenLoadedYN = 0;
+    MDITForm frame;
+    LoadMainFrame(frame);
+    ActivateMainFrame(QString());
+    glCurFolderName = folder;
+    glCurThumbNailType = "CACHED";
+    QPointer<TForm> oldTop = glTopForm;
+    ChangeSkin(4);
+    QCOMPARE(int(glCurSkinNo), 4);
+    QCOMPARE(glCurFolderName, folder);
+    QCOMPARE(glCurThumbNailType, QString("CACHED"));
+    QVERIFY(!QFile::exists(SettingsFilePath()));
+    QVERIFY(glTopForm && glTopForm != oldTop);
+    QCOMPARE(backColourOf(glTopForm), glSkinTable[4].BackColor);
+    QCOMPARE(backColourOf(frame.clientArea()), glSkinTable[4].BackColor);
+    QCOMPARE(glTopForm->elementAs<Label>(ArrayId::Label1, 3)->foreColor(), glSkinTable[4].TextColor);
+    UnloadMainFrame();
+}
+
+void TestMainScreen::closingSavesTheSettings()
+{
+    TempTree tree;
+    const QString folder = tree.folder("kept");
+    QFile::remove(SettingsFilePath());
+    glMainScreenLoadedYN = 0;
+    MDITForm frame;
+    QObject::connect(&frame, &MDITForm::closing, &frame, UnloadMainFrame);
+    LoadMainFrame(frame);
+    ActivateMainFrame(QString());
+    glCurFolderName = folder;
+    glCurThumbNailType = "NONE";
+    glCurSkinNo = 9;
+    frame.close();
+    QCOMPARE(ReadSetting("CURFOLDERNAME"), folder);
+    QCOMPARE(ReadSetting("CURTHUMBNAILTYPE"), QString("NONE"));
+    QCOMPARE(ReadSetting("CURSKINNO"), QString("9"));
+    QVERIFY(!glTopForm);
+}
+
+PIXARO_TEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"
