@@ -205,8 +205,10 @@ QObject* GenericForm::createElement(ArrayId id)
         if (id == ButImageOf(family))
             return new ImageControl(form);
         if (id == ButShapeOf(family)) {
+            // Loaded and shown with its button but never placed: it must not show anywhere.
             auto* shape = new ShapeRect(form);
             shape->setRounded(true);
+            shape->setGeometry(0, 0, 0, 0);
             return shape;
         }
         return new LineControl(form);
