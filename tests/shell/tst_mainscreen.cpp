@@ -30,6 +30,14 @@ private slots:
     void closingSavesTheSettings();
 
 private:
+    // A first start on a fresh data folder, as the program makes it.
+    static void startFresh(MDITForm& frame, const QString& commandLine = QString())
+    {
+        QFile::remove(SettingsFilePath());
+        glMainScreenLoadedYN = 0;
+        LoadMainFrame(frame);
+        ActivateMainFrame(commandLine);
+    }
     static qint32 backColourOf(QWidget* form) { return QColorToColour(form->palette().color(QPalette::Window)); }
 };
 
@@ -62,10 +70,8 @@ void TestMainScreen::relativeCommandLineMadeAbsolute()
 
 void TestMainScreen::firstStartBuildsTheBars()
 {
-    QFile::remove(SettingsFilePath());
     MDITForm frame;
-    LoadMainFrame(frame);
-    ActivateMainFrame(QString());
+    startFresh(frame);
     QCOMPARE(glCurFolderName, QDir::homePath());
     QCOMPARE(glCurThumbNailType, QString("LARGE"));
     QCOMPARE(int(glCurSkinNo), 0);
@@ -103,11 +109,8 @@ void TestMainScreen::commandLineFolderIsTaken()
 {
     TempTree tree;
     const QString picture = tree.file("Photos/pic.jpg");
-    QFile::remove(SettingsFilePath());
-    glMainScreenLoadedYN = 0;
     MDITForm frame;
-    LoadMainFrame(frame);
-    ActivateMainFrame('"' + picture + '"');
+    startFresh(frame, '"' + picture + '"');
     QCOMPARE(glCurFolderName, tree.path("Photos"));
     UnloadMainFrame();
 }
@@ -116,11 +119,8 @@ void TestMainScreen::skinChangeKeepsFolderAndViewAndSavesNothing()
 {
     TempTree tree;
     const QString folder = tree.folder("pics");
-    QFile::remove(SettingsFilePath());
-    glMainScreenLoadedYN = 0;
     MDITForm frame;
-    LoadMainFrame(frame);
-    ActivateMainFrame(QString());
+    startFresh(frame);
     glCurFolderName = folder;
     glCurThumbNailType = "CACHED";
     QPointer<TForm> oldTop = glTopForm;
@@ -140,12 +140,9 @@ void TestMainScreen::closingSavesTheSettings()
 {
     TempTree tree;
     const QString folder = tree.folder("kept");
-    QFile::remove(SettingsFilePath());
-    glMainScreenLoadedYN = 0;
     MDITForm frame;
     QObject::connect(&frame, &MDITForm::closing, &frame, UnloadMainFrame);
-    LoadMainFrame(frame);
-    ActivateMainFrame(QString());
+    startFresh(frame);
     glCurFolderName = folder;
     glCurThumbNailType = "NONE";
     glCurSkinNo = 9;
