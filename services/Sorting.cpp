@@ -5,6 +5,20 @@
 
 namespace {
 
+// The entry upper-cased, compared with an upper-cased pivot, without building the upper-cased
+// copy: sorting a big folder would otherwise allocate for every comparison.
+int compareUpper(const QString& entry, const QString& upperPivot)
+{
+    const qsizetype common = qMin(entry.size(), upperPivot.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t a = QChar::toUpper(entry[i].unicode());
+        const char16_t b = upperPivot[i].unicode();
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return entry.size() == upperPivot.size() ? 0 : (entry.size() < upperPivot.size() ? -1 : 1);
+}
+
 template <typename List, typename KeyOf, typename Swap>
 void quickSort(List& list, qint32 low, qint32 high, KeyOf keyOf, Swap swap)
 {
@@ -14,9 +28,9 @@ void quickSort(List& list, qint32 low, qint32 high, KeyOf keyOf, Swap swap)
     qint32 i = low;
     qint32 j = high;
     while (i <= j) {
-        while (i < high && keyOf(list[i]).toUpper() < pivot)
+        while (i < high && compareUpper(keyOf(list[i]), pivot) < 0)
             ++i;
-        while (j > low && keyOf(list[j]).toUpper() > pivot)
+        while (j > low && compareUpper(keyOf(list[j]), pivot) > 0)
             --j;
         if (i <= j) {
             swap(list, i, j);
