@@ -22,6 +22,7 @@ private slots:
     void unplacedFormIsOutOfReach();
     void activationRefreshesCurrentProcedure();
     void escapeEndsAHold();
+    void frameGoesBackToMaximised();
     void wheelKeyGoesToTheCurrentProcedure_data();
     void wheelKeyGoesToTheCurrentProcedure();
 
@@ -101,6 +102,17 @@ void TestFormBehaviour::escapeEndsAHold()
     QCOMPARE(glButtonHeldYN, quint8(0));
     QVERIFY(repeats > 0 && repeats < 1000);
     QCOMPARE(m_list.named("Text1KeyDown").last().keyCode, 27);
+}
+
+void TestFormBehaviour::frameGoesBackToMaximised()
+{
+    QVERIFY(m_frame->windowState().testFlag(Qt::WindowMaximized));
+    m_frame->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(m_frame->windowState().testFlag(Qt::WindowMaximized));
+    m_frame->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(50);
+    QVERIFY(m_frame->windowState().testFlag(Qt::WindowMinimized));
+    m_frame->showMaximisedOnScreen();
 }
 
 void TestFormBehaviour::wheelKeyGoesToTheCurrentProcedure_data()
