@@ -2,8 +2,25 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 
 namespace {
+
+bool controlPressedSinceAsked = false;
+
+class ControlKeyWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control)
+            controlPressedSinceAsked = true;
+        return false;
+    }
+};
 
 int keypadKey(int qtKey)
 {
@@ -83,4 +100,22 @@ bool AltKeyDown()
     const Qt::KeyboardModifiers held =
         QGuiApplication::keyboardModifiers() | QGuiApplication::queryKeyboardModifiers();
     return held.testFlag(Qt::AltModifier);
+}
+
+int ControlKeyAsyncState()
+{
+    const Qt::KeyboardModifiers held =
+        QGuiApplication::keyboardModifiers() | QGuiApplication::queryKeyboardModifiers();
+    const int state = (held.testFlag(Qt::ControlModifier) ? 32768 : 0) | (controlPressedSinceAsked ? 1 : 0);
+    controlPressedSinceAsked = false;
+    return state;
+}
+
+void WatchControlKey()
+{
+    static ControlKeyWatch* watch = nullptr;
+    if (!watch && qApp) {
+        watch = new ControlKeyWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
 }

@@ -13,6 +13,12 @@ int ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
 // alone can miss a key that another client pressed.
 bool AltKeyDown();
 
+// The Ctrl key as the program asks for it: 32768 while it is down, plus 1 when it was pressed
+// since the previous question (asking clears that). 32769: down, and pressed since.
+int ControlKeyAsyncState();
+// Starts watching Ctrl presses for ControlKeyAsyncState; once, at start-up.
+void WatchControlKey();
+
 namespace VirtualKey {
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -67,7 +68,7 @@ void InstallPictureDecoderLimits()
     QImageReader::setAllocationLimit(PictureAllocationLimitMB);
 }
 
-Picture DecodePictureFile(const QString& path)
+Picture DecodePictureFile(const QString& path, QSize bound)
 {
     if (!QFileInfo(path).isFile())
         return {};
@@ -90,14 +91,22 @@ Picture DecodePictureFile(const QString& path)
             image.fill(0);
         }
     }
+    const QSize natural(reader.size().width(), qAbs(reader.size().height()));
+    const bool shrink = image.isNull() && bound.isValid() && !bound.isEmpty() && natural.isValid()
+                     && (natural.width() > bound.width() || natural.height() > bound.height());
+    if (shrink)
+        reader.setScaledSize(natural.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (!reader.read(&image))
         return {};
-    return Picture(std::move(image));
+    return shrink ? Picture(std::move(image), natural) : Picture(std::move(image));
 }
 
 bool SavePictureAsBmp(const QImage& image, const QString& path)
 {
     if (image.isNull() || path.isEmpty())
         return false;
-    return image.save(path, "BMP");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP"))
+        return false;
+    return file.commit();
 }

@@ -28,8 +28,10 @@ private:
 inline constexpr int PictureAllocationLimitMB = 1024;
 void InstallPictureDecoderLimits();
 
-// Decodes by content, whatever the name says; an empty picture when it does not decode.
-Picture DecodePictureFile(const QString& path);
+// Decodes by content, whatever the name says; an empty picture when it does not decode. With a
+// bound, a larger picture is decoded shrunk to fit it (much faster for JPEG) and keeps its natural
+// size.
+Picture DecodePictureFile(const QString& path, QSize bound = QSize());
 
-// Writes a Windows bitmap file, whatever the file's name.
+// Writes a Windows bitmap file, whatever the file's name; a failed write leaves no file behind.
 bool SavePictureAsBmp(const QImage& image, const QString& path);

@@ -25,7 +25,7 @@ bool PassesTrailerTest(const QString& path)
     return last == QByteArray("\xFF\xD9", 2) || last == QByteArray("\x00\x3B", 2);
 }
 
-Picture LoadPictureFile(const QString& path)
+Picture LoadPictureFile(const QString& path, QSize bound)
 {
     const QString trimmed = TrimSpaces(path);
     if (trimmed.isEmpty())
@@ -36,6 +36,6 @@ Picture LoadPictureFile(const QString& path)
     const QString suffix = KindSuffix(trimmed);
     if ((suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG") && !PassesTrailerTest(trimmed))
         return PlaceholderPicture();
-    Picture picture = DecodePictureFile(trimmed);
+    Picture picture = DecodePictureFile(trimmed, bound);
     return picture.isEmpty() ? PlaceholderPicture() : picture;
 }

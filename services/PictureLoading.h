@@ -9,7 +9,8 @@ Picture PlaceholderPicture();
 
 // Never fails: an empty path gives the empty picture, anything that cannot be shown the
 // placeholder. GIF and JPEG names must end in a JPEG end marker or a GIF trailer.
-Picture LoadPictureFile(const QString& path);
+// With a bound, a larger picture may come decoded shrunk to it, keeping its natural size.
+Picture LoadPictureFile(const QString& path, QSize bound = QSize());
 
 // The GIF and JPEG ending test: the last two bytes are FF D9 or 00 3B.
 bool PassesTrailerTest(const QString& path);

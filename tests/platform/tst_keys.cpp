@@ -11,6 +11,7 @@ private slots:
     void digitsAndLetters();
     void shiftState_data();
     void shiftState();
+    void controlPressedSinceLastAsked();
 };
 
 void TestKeys::virtualKey_data()
@@ -107,6 +108,18 @@ void TestKeys::shiftState()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, state);
     QCOMPARE(ShiftStateFromQt(modifiers), state);
+}
+
+void TestKeys::controlPressedSinceLastAsked()
+{
+    QWidget target;
+    ControlKeyAsyncState();
+    QCOMPARE(ControlKeyAsyncState() & 1, 0);
+    QTest::keyPress(&target, Qt::Key_Control);
+    QCOMPARE(ControlKeyAsyncState() & 1, 1);
+    QCOMPARE(ControlKeyAsyncState() & 1, 0);
+    QTest::keyRelease(&target, Qt::Key_Control);
+    QCOMPARE(ControlKeyAsyncState() & 32768, 0);
 }
 
 PIXARO_TEST_MAIN(TestKeys)

@@ -1,0 +1,189 @@
+// The pictures that stand for files, and the "STNF" cache rules on disk.
+#include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/WheelHook.h"
+#include "framework/controls/ImageControl.h"
+#include "framework/controls/Label.h"
+#include "menu/Thumbnails.h"
+#include "platform/StockPictures.h"
+#include "services/Numbers.h"
+#include "services/ScreenMetrics.h"
+#include "tests/menu/MenuFixture.h"
+#include "tests/support/PictureBytes.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/TestMain.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// A bitmap padded with trailing bytes to an exact file length.
+QByteArray bitmapOfLength(qint64 length)
+{
+    QByteArray bytes = PictureBytes::Bmp(100, 60, Qt::darkGreen);
+    bytes.append(QByteArray(length - bytes.size(), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+class TestThumbnails : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stockPicturesAndTheLargeView();
+    void cacheThreshold_data();
+    void cacheThreshold();
+    void cacheFileIsReused();
+    void brokenPictureIsNeverCached();
+    void unwritableFolderStillGetsThumbnails();
+    void thumbnailGridOverRealPictures();
+};
+
+void TestThumbnails::initTestCase()
+{
+    InitScreenMetrics();
+}
+
+void TestThumbnails::stockPicturesAndTheLargeView()
+{
+    TempTree tree;
+    ImageControl image;
+    LoadThumbnail(image, tree.file("clip.AVI"), "LARGE");
+    QCOMPARE(image.picture().image(), StockMoviePicture());
+    LoadThumbnail(image, tree.file("song.mp3"), "CACHED");
+    QCOMPARE(image.picture().image(), StockBitmap(101));
+    LoadThumbnail(image, tree.file("list.m3u"), "LARGE");
+    QCOMPARE(image.picture().image(), StockBitmap(101));
+    // Shrunk while decoding, the picture keeps its natural size for the fitting.
+    const QString photo = tree.file("photo.jpg", PictureBytes::Jpeg(640, 480));
+    LoadThumbnail(image, photo, "LARGE", QSize(64, 64));
+    QCOMPARE(image.picture().naturalSize(), QSize(640, 480));
+    QVERIFY(image.picture().image().width() <= 64);
+    LoadThumbnail(image, photo, "LARGE");
+    QCOMPARE(image.picture().image().size(), QSize(640, 480));
+    // Another view leaves the image as it was.
+    LoadThumbnail(image, tree.file("other.jpg", PictureBytes::Jpeg()), "NONE");
+    QCOMPARE(image.picture().naturalSize(), QSize(640, 480));
+}
+
+void TestThumbnails::cacheThreshold_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("25000 bytes") << qint64(25000) << false;
+    QTest::newRow("25001 bytes") << qint64(25001) << true;
+}
+
+void TestThumbnails::cacheThreshold()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, cached);
+    TempTree tree;
+    const QString path = tree.file("pics/a.bmp", bitmapOfLength(length));
+    QCOMPARE(QFileInfo(path).size(), length);
+    ImageControl image;
+    LoadCachedThumbnail(path, image);
+    QCOMPARE(QFileInfo::exists(tree.path("pics/STNF/a.bmp.STNF")), cached);
+    QCOMPARE(QFileInfo::exists(tree.path("pics/STNF")), cached);
+    if (cached) {
+        QCOMPARE(tree.read("pics/STNF/a.bmp.STNF").left(2), QByteArray("BM"));
+        QCOMPARE(image.picture().naturalSize(), QSize(CachedThumbnailWidth, 48));
+    } else {
+        QCOMPARE(image.picture().naturalSize(), QSize(100, 60));
+    }
+    QCOMPARE(CachedThumbnailPath(path), tree.path("pics/STNF/a.bmp.STNF"));
+}
+
+void TestThumbnails::cacheFileIsReused()
+{
+    TempTree tree;
+    const QString path = tree.file("b.bmp", bitmapOfLength(40000));
+    ImageControl image;
+    LoadCachedThumbnail(path, image);
+    QVERIFY(QFileInfo::exists(tree.path("STNF/b.bmp.STNF")));
+    // An existing cache file is always used, never rewritten.
+    tree.file("STNF/b.bmp.STNF", PictureBytes::Bmp(7, 5));
+    LoadCachedThumbnail(path, image);
+    QCOMPARE(image.picture().naturalSize(), QSize(7, 5));
+    QCOMPARE(tree.read("STNF/b.bmp.STNF"), PictureBytes::Bmp(7, 5));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(tree.path("STNF")).entryList(QDir::Files), QStringList{"b.bmp.STNF"});
+}
+
+void TestThumbnails::brokenPictureIsNeverCached()
+{
+    TempTree tree;
+    QByteArray noise(30000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919) % 251);
+    const QString path = tree.file("broken.bmp", noise);
+    ImageControl image;
+    LoadCachedThumbnail(path, image);
+    QCOMPARE(image.picture().image(), StockIcon(102));
+    QVERIFY(!QFileInfo::exists(tree.path("STNF/broken.bmp.STNF")));
+}
+
+void TestThumbnails::unwritableFolderStillGetsThumbnails()
+{
+    // A file named STNF stands where the cache folder would go: nothing can be written there,
+    // whoever runs the test.
+    TempTree tree;
+    const QString path = tree.file("ro/c.bmp", bitmapOfLength(30000));
+    tree.file("ro/STNF", "not a folder");
+    ImageControl image;
+    LoadCachedThumbnail(path, image);
+    QVERIFY(QFileInfo(tree.path("ro/STNF")).isFile());
+    QVERIFY(image.picture().image() != StockIcon(102));
+    QCOMPARE(image.picture().naturalSize(), QSize(CachedThumbnailWidth, 48));
+}
+
+void TestThumbnails::thumbnailGridOverRealPictures()
+{
+    MDITForm frame;
+    frame.showMaximisedOnScreen();
+    EnsureListBaseForm(frame.clientArea());
+    TempTree tree;
+    QStringList items;
+    for (int i = 0; i < 3; ++i)
+        items.append(tree.file(QStringLiteral("p%1.jpg").arg(i), PictureBytes::Jpeg(400 + 100 * i, 300)));
+    items.append(tree.file("song.mp3"));
+    MenuClass menu;
+    ListOptions options;
+    options.fields = 2;
+    options.width = 516;
+    options.height = 384;
+    options.fontSize = static_cast<qint16>(qRound(130 / glScaleX));
+    options.thumbnails = "LARGE";
+    options.iconType = "CHECKBOX";
+    options.promptOnCell = 1;
+    options.hideFolders = 1;
+    ShowTestList(menu, items, options);
+    TForm* form = menu.GetMenuForm();
+    for (int k = 1; k <= 4; ++k) {
+        auto* image = form->elementAs<ImageControl>(ArrayId::Image1, k);
+        auto* name = form->elementAs<Label>(ArrayId::Label1, k);
+        QVERIFY(image && image->isVisible());
+        QCOMPARE(image->property("Tag").toString().trimmed(), items.at(k - 1));
+        // Fitted into the cell above its name line.
+        QVERIFY(image->x() >= name->x() - 1 && image->x() + image->width() <= name->x() + name->width() + 1);
+        QVERIFY(image->y() + image->height() <= name->y() + 1);
+        QVERIFY(image->y() >= name->y() - RoundToInt(130 / glScaleX * 3 * glScaleY));
+    }
+    QCOMPARE(form->elementAs<Label>(ArrayId::Label1, 2)->text().trimmed(), QString("p1.jpg"));
+    QCOMPARE(menu.GetMenuLastPrompt(), items.at(0));
+    // Moving the prompt does not reload a picture.
+    auto* first = form->elementAs<ImageControl>(ArrayId::Image1, 1);
+    const qint64 key = first->picture().image().cacheKey();
+    menu.GetMenu_KeyDown(0, 339, 0);
+    QCOMPARE(menu.GetMenuLastFldNo(), qint16(1));
+    menu.RefreshCurrentMenuPage();
+    QCOMPARE(first->picture().image().cacheKey(), key);
+    menu.UnLoadMenuClass();
+}
+
+PIXARO_TEST_MAIN(TestThumbnails)
+#include "tst_thumbnails.moc"
