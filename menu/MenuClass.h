@@ -187,6 +187,8 @@ private:
     void MoveDown();
     void MoveUp();
     void MovePageDown();
+    // Fills the page that ends with the current record, which stays current.
+    void fillPageEndingAtCurrent();
     void MovePageUp();
     void MoveEnd();
     void MoveHome();

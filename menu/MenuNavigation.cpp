@@ -80,15 +80,20 @@ void MenuClass::MoveDown()
         MoveCurrent("NEXT");
     } else {
         MoveCurrent("NEXT");
-        const qint32 c = Ci;
-        Ci = c - RowsPerPage + 1;
-        MoveCurrent("");
-        FillPage();
-        Ci = c;
-        MoveCurrent("");
+        fillPageEndingAtCurrent();
     }
     DrawRow(1);
     PlaceVThumb();
+}
+
+void MenuClass::fillPageEndingAtCurrent()
+{
+    const qint32 c = Ci;
+    Ci = c - RowsPerPage + 1;
+    MoveCurrent("");
+    FillPage();
+    Ci = c;
+    MoveCurrent("");
 }
 
 void MenuClass::MoveUp()
@@ -118,12 +123,7 @@ void MenuClass::MovePageDown()
         DrawRow(0);
     Ci += RowsPerPage - 1;
     MoveCurrent("");
-    const qint32 c = Ci;
-    Ci = c - RowsPerPage + 1;
-    MoveCurrent("");
-    FillPage();
-    Ci = c;
-    MoveCurrent("");
+    fillPageEndingAtCurrent();
     DrawRow(1);
     PlaceVThumb();
 }
