@@ -97,14 +97,7 @@ void MenuClass::SetMenuClassFont(const QString& rfFontName)
         }
     }
     DrawRow(0);
-    const qint32 keptCi = Ci;
-    const qint16 keptRow = CurRow;
-    Ci = TopRec;
-    FillPage();
-    Ci = keptCi;
-    CurRow = keptRow;
-    MoveCurrent("");
-    DrawRow(1);
+    RefreshCurrentMenuPage();
 }
 
 void MenuClass::SetMenuClassTitle(const QString& rfTitleStr)
