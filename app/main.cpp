@@ -1,3 +1,4 @@
+#include "app/FormProcedureTable.h"
 #include "framework/MDITForm.h"
 #include "platform/AppFolders.h"
 #include "platform/Application.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         return 0;
     QApplication app(argc, argv);
     ConfigureApplication();
+    RegisterFormProcedures();
 
     MDITForm frame;
     QObject::connect(&frame, &MDITForm::closing, &frame, UnloadMainFrame);

@@ -22,9 +22,14 @@ inline QString glCurFormProc;
 class FormRegistry
 {
 public:
-    static void Register(FormType type, const QStringList& names, FormProcedure procedure);
-    // The first entry, in registration order, carrying exactly this name; nullptr when none does.
+    // One row of a table: its names and the procedure they lead to. A row whose screen is not
+    // built yet has no procedure: its events are dropped.
+    static void Register(FormType type, const QStringList& names, FormProcedure procedure = {});
+    // The procedure of the first row, in registration order, carrying exactly this name; nullptr
+    // when no row does or the row has no procedure.
     static const FormProcedure* Find(FormType type, const QString& name);
+    // Every name of the table, in the order of comparison.
+    static QStringList Names(FormType type);
     static void Clear();
 };
 

@@ -30,9 +30,19 @@ const FormProcedure* FormRegistry::Find(FormType type, const QString& name)
 {
     for (const Entry& entry : entries()) {
         if (entry.type == type && entry.names.contains(name, Qt::CaseSensitive))
-            return &entry.procedure;
+            return entry.procedure ? &entry.procedure : nullptr;
     }
     return nullptr;
+}
+
+QStringList FormRegistry::Names(FormType type)
+{
+    QStringList names;
+    for (const Entry& entry : entries()) {
+        if (entry.type == type)
+            names += entry.names;
+    }
+    return names;
 }
 
 void FormRegistry::Clear()

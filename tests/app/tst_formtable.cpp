@@ -1,0 +1,44 @@
+// The dispatch tables as the program fills them: names letter for letter, in order.
+#include "app/FormProcedureTable.h"
+#include "framework/FormProcedure.h"
+#include "framework/TForm.h"
+#include "tests/support/TestMain.h"
+
+class TestFormTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tablesInOrder();
+    void rowWithoutProcedureDropsTheEvent();
+};
+
+void TestFormTable::tablesInOrder()
+{
+    RegisterFormProcedures();
+    const QStringList child = FormRegistry::Names(FormType::TForm);
+    QCOMPARE(child.size(), 18);
+    QCOMPARE(child.first(), QString("PixaroFORMTOPPROC"));
+    QCOMPARE(child.indexOf("PixaroMenuClass3PROC"), 6);
+    QCOMPARE(child.indexOf("PIXAROChangeViewLOCALMENUCLASSPROC"), 9);
+    QCOMPARE(child.last(), QString("PROGBARFORMPROC"));
+    QVERIFY(!child.contains("PIXAROMENUCLASS3PROC"));
+    const QStringList modal = FormRegistry::Names(FormType::TFormModal);
+    QCOMPARE(modal, QStringList({"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC",
+                                 "BATCHRENAMEFORMPROC", "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"}));
+}
+
+void TestFormTable::rowWithoutProcedureDropsTheEvent()
+{
+    RegisterFormProcedures();
+    QVERIFY(!FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
+    TForm form(nullptr);
+    form.Tag = "PixaroFORMTOPPROC";
+    glCurFormProc.clear();
+    DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0);
+    QCOMPARE(glCurFormProc, QString("PixaroFORMTOPPROC"));
+    FormRegistry::Clear();
+}
+
+PIXARO_TEST_MAIN(TestFormTable)
+#include "tst_formtable.moc"
