@@ -98,7 +98,8 @@ double MenuClass::cellFontSize() const
 {
     if (isThumbnailList())
         return 8 * (glScaleX / glScaleY + 0.2);
-    return ScaledFontSize(MenuFontSize);
+    // The cell is placed with the scaled size, which placing scales once more.
+    return ScaledFontSize(RoundToInt(ScaledFontSize(MenuFontSize)));
 }
 
 void MenuClass::placeTitleButton(int f, double leftDesign)
@@ -115,7 +116,7 @@ void MenuClass::placeCell(int k, int f, int row, double xDesign, double yDesign)
     GenericForm& form = *MenuForm;
     const FldDef& fld = FldDefs[static_cast<size_t>(f)];
     PlaceControl(form, k, "LABEL1", xDesign, yDesign, fld.FldWidth, RowHeight - 1, "", MenuForeColor, MenuBackColor,
-                 MenuFontName, MenuFontSize, fld.FldTextAlign, MenuTextBUI);
+                 MenuFontName, RoundToInt(ScaledFontSize(MenuFontSize)), fld.FldTextAlign, MenuTextBUI);
     Label* label = cellLabel(k);
     if (!label)
         return;

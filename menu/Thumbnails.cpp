@@ -61,7 +61,13 @@ void LoadThumbnail(ImageControl& image, const QString& path, const QString& view
 void LoadCachedThumbnail(const QString& path, ImageControl& image)
 {
     const QString source = TrimSpaces(path);
-    if (FileSystem::Length(source) <= UncachedPictureLength) {
+    const qint64 length = FileSystem::Length(source);
+    // A file that is gone has no length: that is a failure, not a small picture.
+    if (length < 0) {
+        image.setPicture(Picture(StockIcon(102)));
+        return;
+    }
+    if (length <= UncachedPictureLength) {
         image.setPicture(LoadPictureFile(source));
         return;
     }

@@ -164,6 +164,8 @@ void TestMenuLayout::shortListHasNoBarsAndWidensLastField()
     auto* title2 = form->elementAs<QWidget>(ButLabelOf(1), 2);
     QCOMPARE(title2->x() + title2->width(), RoundToInt(300 * glScaleX));
     QCOMPARE(form->width(), RoundToInt(300 * glScaleX));
+    // Size 8 is placed as 10 on this screen, which placing scales once more.
+    QCOMPARE(cell(1)->font().pointSizeF(), 12.5);
 }
 
 void TestMenuLayout::withoutTitlesTheHeightIsKept()

@@ -38,6 +38,7 @@ private slots:
     void cacheThreshold_data();
     void cacheThreshold();
     void cacheFileIsReused();
+    void brokenPictureIsNeverCached_data();
     void brokenPictureIsNeverCached();
     void unwritableFolderStillGetsThumbnails();
     void thumbnailGridOverRealPictures();
@@ -114,13 +115,21 @@ void TestThumbnails::cacheFileIsReused()
     QCOMPARE(QDir(tree.path("STNF")).entryList(QDir::Files), QStringList{"b.bmp.STNF"});
 }
 
+void TestThumbnails::brokenPictureIsNeverCached_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("random bytes") << true;
+    QTest::newRow("file gone since it was listed") << false;
+}
+
 void TestThumbnails::brokenPictureIsNeverCached()
 {
+    QFETCH(bool, exists);
     TempTree tree;
     QByteArray noise(30000, '\0');
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<char>((i * 7919) % 251);
-    const QString path = tree.file("broken.bmp", noise);
+    const QString path = exists ? tree.file("broken.bmp", noise) : tree.path("broken.bmp");
     ImageControl image;
     LoadCachedThumbnail(path, image);
     QCOMPARE(image.picture().image(), StockIcon(102));
