@@ -404,6 +404,8 @@ bool GenericForm::controlMouseEvent(QWidget* control, ArrayId id, int index, QEv
             dispatch("Image1DblClick", index, 0, 0, 0, 0, 0);
         return true;
     case ArrayId::Image2:
+        if (!tform)
+            return true;
         if (press)
             dispatch("Image2MouseDown", index, button, 0, shift, x, y);
         else if (move)

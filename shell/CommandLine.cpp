@@ -23,5 +23,10 @@ QString CommandLineFolder(const QString& commandLine)
     QString head = commandLine.left(qMax<qsizetype>(0, commandLine.size() - name.size() - 1));
     if (head.endsWith(FileSystem::Separator))
         head.chop(1);
-    return RemoveChar(head, QStringLiteral("\""));
+    head = RemoveChar(head, QStringLiteral("\""));
+    // A file in the root: nothing is left before its slash, and the folder is "/".
+    const QString unquoted = TrimSpaces(RemoveChar(commandLine, QStringLiteral("\"")));
+    if (TrimSpaces(head).isEmpty() && unquoted.startsWith(FileSystem::Separator))
+        return QString(FileSystem::Separator);
+    return head;
 }

@@ -173,6 +173,8 @@ void SetButtonCaption(GenericForm& form, int Index, const QString& kind, const Q
         }
         return;
     }
+    if (family == 0)
+        return;
     if (auto* label = form.elementAs<Label>(ButTextLabelOf(family), Index))
         label->setText(caption);
 }

@@ -203,6 +203,9 @@ void TestFormEvents::imagesAndPictures()
     TFormModal* modal = placeModalForm();
     auto* modalPicture = place<QWidget>(*modal, ArrayId::Picture1, "PICTURE1", 1, 10, 10, 50, 50);
     auto* modalImage = place<QWidget>(*modal, ArrayId::Image1, "IMAGE1", 1, 100, 10, 40, 40);
+    auto* modalImage2 = place<QWidget>(*modal, ArrayId::Image2, "IMAGE2", 1, 150, 10, 40, 40);
+    QTest::mousePress(modalImage2, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(modalImage2, QPoint(5, 5));
     QTest::mousePress(modalPicture, Qt::LeftButton, {}, QPoint(7, 9));
     QTest::mousePress(modalImage, Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseRelease(modalImage, Qt::LeftButton, {}, QPoint(1, 1));

@@ -48,7 +48,8 @@ void TestMainScreen::commandLineFolder_data()
     QTest::newRow("plain") << "/t/Photos/pic.jpg" << "/t/Photos";
     QTest::newRow("in double quotes") << "\"/t/Photos/pic.jpg\"" << "/t/Photos";
     QTest::newRow("spaces in names") << "/t/My Photos/a b.jpg" << "/t/My Photos";
-    QTest::newRow("file in the root") << "/pic.jpg" << "";
+    QTest::newRow("file in the root") << "/pic.jpg" << "/";
+    QTest::newRow("file in the root, quoted") << "\"/pic.jpg\"" << "/";
     QTest::newRow("three characters") << "/ab" << "";
     QTest::newRow("blank") << "   " << "";
     QTest::newRow("no slash") << "pic.jpg" << "";

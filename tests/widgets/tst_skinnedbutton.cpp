@@ -182,6 +182,10 @@ void TestSkinnedButton::showHideCaptionAndUnload()
 
     SetButtonCaption(*m_form, 2, "BUTTON1", "Cancel", 0);
     QCOMPARE(part(ArrayId::ButTextLabel1, 2)->text(), QString("Cancel"));
+    // A kind that names no family changes no button.
+    for (const char* kind : {"BUTTON2", "", "button1"})
+        SetButtonCaption(*m_form, 2, kind, "Wrong", 0);
+    QCOMPARE(part(ArrayId::ButTextLabel1, 2)->text(), QString("Cancel"));
 
     ButtonLines(*m_form, "BUTTON1", 2, "UNLOAD", 0);
     QCOMPARE(m_form->loadedIndexes(ArrayId::ButLine1), QList<int>());
