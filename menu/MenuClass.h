@@ -111,6 +111,8 @@ public:
     void UnLoadMenuClass();
     static double ToDbl(const QString& rftxt);
     quint8 GetMenuCheckBoxValue(qint16 rfIndex) const;
+    void SetMenuCheckBoxValue(const QString& rfFrom, qint16 rfIndex, qint16 rfShift, const QString& rfFldName);
+    void SelectClearAllCheckBoxes();
     void CutCopyChkBoxValues(const QString& rfCutOrCopy);
     QString GetNoOfFilesToCutCopy() const;
 
