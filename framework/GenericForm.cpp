@@ -7,6 +7,7 @@
 #include "framework/controls/PictureBox.h"
 #include "framework/controls/ShapeRect.h"
 #include "platform/Keys.h"
+#include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 
@@ -174,6 +175,11 @@ void GenericForm::bringToFront(QWidget* control)
         control->stackUnder(m_layerMarker);
     else
         control->raise();
+}
+
+void GenericForm::setBackColor(qint32 colour)
+{
+    SetWidgetColour(formWidget(), QPalette::Window, colour);
 }
 
 QLineEdit* GenericForm::keyboardSink() const

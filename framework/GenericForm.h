@@ -46,6 +46,7 @@ public:
 
     // Text1(0): the hidden one-character text box that holds the keyboard focus.
     QLineEdit* keyboardSink() const;
+    void setBackColor(qint32 colour);
     void focusKeyboardSink();
 
     // The pointer position of the last reported move, shared by the form, Label1 and Image1.

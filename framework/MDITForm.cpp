@@ -18,9 +18,7 @@ MDITForm::MDITForm(QWidget* parent) : QMainWindow(parent), m_client(new QWidget(
 
 void MDITForm::setBackColor(qint32 colour)
 {
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, ColourToQColor(colour));
-    m_client->setPalette(palette);
+    SetWidgetColour(m_client, QPalette::Window, colour);
 }
 
 void MDITForm::showMaximisedOnScreen()

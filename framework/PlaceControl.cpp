@@ -56,12 +56,10 @@ Qt::Alignment textAlignment(int alignment)
 
 void setColours(QWidget* widget, qint32 fore, qint32 back)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, ColourToQColor(fore));
-    palette.setColor(QPalette::WindowText, ColourToQColor(fore));
-    palette.setColor(QPalette::Base, ColourToQColor(back));
-    palette.setColor(QPalette::Window, ColourToQColor(back));
-    widget->setPalette(palette);
+    SetWidgetColour(widget, QPalette::Text, fore);
+    SetWidgetColour(widget, QPalette::WindowText, fore);
+    SetWidgetColour(widget, QPalette::Base, back);
+    SetWidgetColour(widget, QPalette::Window, back);
 }
 
 void placeLabel(Label* label, const Scaled& at, const QString& caption, qint32 fore, qint32 back,

@@ -2,7 +2,6 @@
 
 #include "framework/controls/PictureBox.h"
 #include "platform/Keys.h"
-#include "services/Numbers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,13 +15,6 @@ TForm::TForm(QWidget* parentClientArea) : QWidget(parentClientArea), GenericForm
     m_skinPicture = new PictureBox(this);
     m_skinPicture->hide();
     setUpForm();
-}
-
-void TForm::setBackColor(qint32 colour)
-{
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColourToQColor(colour));
-    setPalette(palette);
 }
 
 void TForm::setBackgroundPicture(const QImage& picture)

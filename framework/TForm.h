@@ -16,7 +16,6 @@ public:
     explicit TForm(QWidget* parentClientArea);
 
     QWidget* formWidget() override { return this; }
-    void setBackColor(qint32 colour);
     // A persistent picture drawn as the form's background; an empty image removes it.
     void setBackgroundPicture(const QImage& picture);
     const QImage& backgroundPicture() const { return m_background; }

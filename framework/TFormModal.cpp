@@ -1,6 +1,5 @@
 #include "framework/TFormModal.h"
 
-#include "services/Numbers.h"
 
 #include <QKeyEvent>
 
@@ -10,13 +9,6 @@ TFormModal::TFormModal(QWidget* parent)
     setAutoFillBackground(true);
     setSizeGripEnabled(false);
     setUpForm();
-}
-
-void TFormModal::setBackColor(qint32 colour)
-{
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ColourToQColor(colour));
-    setPalette(palette);
 }
 
 void TFormModal::ShowModal()

@@ -14,7 +14,6 @@ public:
     explicit TFormModal(QWidget* parent);
 
     QWidget* formWidget() override { return this; }
-    void setBackColor(qint32 colour);
     // Shows the form modally; returns when it is unloaded or hidden.
     void ShowModal();
     // Unloads the form; safe from inside one of its own events.

@@ -1,5 +1,7 @@
 #include "services/Numbers.h"
 
+#include <QWidget>
+
 #include <cmath>
 #include <limits>
 
@@ -79,4 +81,13 @@ QColor ColourToQColor(qint32 colour)
 qint32 QColorToColour(const QColor& colour)
 {
     return ColourFromParts(colour.red(), colour.green(), colour.blue());
+}
+
+void SetWidgetColour(QWidget* widget, QPalette::ColorRole role, qint32 colour)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, ColourToQColor(colour));
+    widget->setPalette(palette);
 }

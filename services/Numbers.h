@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QtGlobal>
+
+class QWidget;
 
 // Rounds to the nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4). The one
 // rounding rule of the program: qRound and std::round round halves away from zero.
@@ -22,3 +25,5 @@ qint32 ContrastColour(qint32 colour);
 // The drawing edge: colour numbers become QColor here and nowhere else.
 QColor ColourToQColor(qint32 colour);
 qint32 QColorToColour(const QColor& colour);
+// Sets one role of a widget's palette to a colour number.
+void SetWidgetColour(QWidget* widget, QPalette::ColorRole role, qint32 colour);

@@ -31,10 +31,8 @@ int lineCount(const QString& text)
 
 void setColours(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRole backRole, qint32 fore, qint32 back)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(foreRole, ColourToQColor(fore));
-    palette.setColor(backRole, ColourToQColor(back));
-    widget->setPalette(palette);
+    SetWidgetColour(widget, foreRole, fore);
+    SetWidgetColour(widget, backRole, back);
 }
 
 } // namespace
