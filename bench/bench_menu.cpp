@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     InitScreenMetrics();
     MDITForm mainFrame;
     mainFrame.showMaximisedOnScreen();
-    EnsureListBaseForm(mainFrame.clientArea());
+    glMainFrame = &mainFrame;
+    EnsureListBaseForm();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

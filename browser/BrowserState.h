@@ -1,5 +1,8 @@
 #pragma once
 
+#include "services/Sorting.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,11 +12,11 @@ inline QString glCurDrive;
 inline QString glCurThumbNailType;
 // The file selected last, as a full path.
 inline QString glCurFileName;
-// The picture the viewer ended on, for the file list to show; -1 when there is none.
-inline qint32 glViewerFileNo = -1;
-inline quint8 glViewerMovedYN = 0;
+// The files of the file list, with one empty spare entry; handed to the viewer and the find
+// dialog as an argument.
+inline QList<FileEntry> glFileList{FileEntry{}};
 // Saved and visited folders, with one empty spare entry.
 inline QStringList glPathList{QString()};
 
-// The state a fresh main screen starts from.
+// Every global of the browser, the main screen's forms included, back to its start value.
 void ResetBrowserState();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 // The main frame: a maximised top-level window whose client area carries the borderless forms
 // at absolute pixel positions.
@@ -27,3 +28,6 @@ protected:
 private:
     QWidget* m_client;
 };
+
+// The frame every screen is built on; set when the frame loads.
+inline QPointer<MDITForm> glMainFrame;

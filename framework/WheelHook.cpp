@@ -1,5 +1,6 @@
 #include "framework/WheelHook.h"
 
+#include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "services/WindowServices.h"
 
@@ -30,10 +31,10 @@ bool WheelHook::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void EnsureListBaseForm(QWidget* clientArea)
+void EnsureListBaseForm()
 {
-    if (!glListBaseForm)
-        glListBaseForm = new TForm(clientArea);
+    if (!glListBaseForm && glMainFrame)
+        glListBaseForm = new TForm(glMainFrame->clientArea());
 }
 
 void InstallMessageHook(QWidget* frame)

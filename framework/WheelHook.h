@@ -28,7 +28,7 @@ private:
 
 inline QPointer<WheelHook> glMsgHook;
 
-// Creates glListBaseForm on the frame's client area when it does not exist yet.
-void EnsureListBaseForm(QWidget* clientArea);
+// Creates glListBaseForm on the main frame's client area when it does not exist yet.
+void EnsureListBaseForm();
 void InstallMessageHook(QWidget* frame);
 void RemoveMessageHook();

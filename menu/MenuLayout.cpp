@@ -1,9 +1,9 @@
 // Building a list's screen: titles, cells, icon column, lines, counters, scroll bars, boxes.
 #include "menu/MenuClass.h"
 
+#include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
-#include "framework/WheelHook.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
 #include "platform/StockPictures.h"
@@ -177,8 +177,7 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
 {
     // 1, 2: the forms and the procedure that gets their events.
     LentForm = rfUseAnotherBaseFormYN == 1 && rfBaseForm;
-    QWidget* clientArea = rfBaseForm ? rfBaseForm->parentWidget()
-                                     : (glListBaseForm ? glListBaseForm->parentWidget() : nullptr);
+    QWidget* clientArea = glMainFrame ? glMainFrame->clientArea() : nullptr;
     if (LentForm) {
         MenuForm = rfBaseForm;
         InputForm = rfBaseForm;

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6test6 qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core fontconfig
   libbenchmark-dev

@@ -1,7 +1,7 @@
 #include "shell/MainFrame.h"
 
-#include "framework/MDITForm.h"
 #include "framework/FormProcedure.h"
+#include "framework/MDITForm.h"
 #include "framework/WheelHook.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
@@ -24,7 +24,7 @@ void LoadMainFrame(MDITForm& frame)
     glScreenWidth = 0;
     activated = false;
     glCurFormProc.clear();
-    EnsureListBaseForm(frame.clientArea());
+    EnsureListBaseForm();
     InstallSkinnedButtonLook();
     InstallMessageHook(&frame);
 }

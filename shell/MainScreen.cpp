@@ -1,6 +1,7 @@
 #include "shell/MainScreen.h"
 
 #include "browser/BrowserState.h"
+#include "browser/MainScreenForms.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
@@ -17,6 +18,7 @@
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/SkinnedButton.h"
 #include "widgets/TitledField.h"
+#include "viewer/ViewerState.h"
 
 namespace {
 
@@ -173,7 +175,8 @@ void BuildMainScreen(const QString& commandLine)
         LoadSettings();
         BuildSkinTable();
         glMainScreenLoadedYN = 1;
-        ResetBrowserState();
+        ResetViewerState();
+        glPathList = QStringList{QString()};
     }
     ValidateSettings();
     const SkinEntry skin = CurrentSkin();

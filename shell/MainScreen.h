@@ -1,22 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
-class MDITForm;
-class TForm;
-
-// The four forms of the main screen, from BuildMainScreen to CloseMainScreen.
-inline QPointer<TForm> glTopForm;
-inline QPointer<TForm> glLeftForm;
-inline QPointer<TForm> glBottomForm;
-inline QPointer<TForm> glDriveButtonForm;
-
+// 1 once the first build has read the settings and built the skin table.
 inline quint8 glMainScreenLoadedYN = 0;
-inline QString glButtonStyleName;
-
-// The frame the main screen is built on; set when the frame loads.
-inline QPointer<MDITForm> glMainFrame;
 
 // Builds the bars in the current skin and takes the folder of a file named on the command line.
 void BuildMainScreen(const QString& commandLine);

@@ -5,6 +5,9 @@
 class GenericForm;
 class QWidget;
 
+// The drawing style of skinned buttons; "Standard" from the frame's first activation.
+inline QString glButtonStyleName;
+
 // Push buttons assembled from a bordered body label, a caption label, a picture and four bevel
 // lines, in the families "BUTTON1", "BUTTON3" and "BUTTON4". Positions in design pixels.
 void PlaceButton(GenericForm& form, int Index, const QString& kind, double left, double top, double width,

@@ -2,9 +2,10 @@
 #include "app/FormProcedureTable.h"
 #include "framework/FormProcedure.h"
 #include "framework/TForm.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
-class TestFormTable : public QObject
+class TestFormTable : public PixaroTest
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 // The program as a whole process: one instance per data folder, and a clean end on signals.
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -7,7 +8,7 @@
 
 #include <csignal>
 
-class TestStartup : public QObject
+class TestStartup : public PixaroTest
 {
     Q_OBJECT
 

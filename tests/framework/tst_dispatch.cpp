@@ -2,9 +2,10 @@
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
 #include "tests/support/RecordingProcedure.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
-class TestDispatch : public QObject
+class TestDispatch : public PixaroTest
 {
     Q_OBJECT
 

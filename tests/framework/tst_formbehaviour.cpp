@@ -7,12 +7,13 @@
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "tests/support/RecordingProcedure.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
 #include <QTimer>
 
-class TestFormBehaviour : public QObject
+class TestFormBehaviour : public PixaroTest
 {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ private slots:
     void wheelKeyGoesToTheCurrentProcedure_data();
     void wheelKeyGoesToTheCurrentProcedure();
 
+protected:
+    void prepare() override;
+
 private:
     MDITForm* m_frame = nullptr;
     RecordingProcedure m_list;
@@ -33,12 +37,17 @@ private:
 
 void TestFormBehaviour::initTestCase()
 {
-    InitScreenMetrics();
     FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS2PROC"}, m_list.procedure());
     m_frame = new MDITForm;
     m_frame->showMaximisedOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    EnsureListBaseForm(m_frame->clientArea());
+}
+
+void TestFormBehaviour::prepare()
+{
+    InitScreenMetrics();
+    glMainFrame = m_frame;
+    EnsureListBaseForm();
 }
 
 void TestFormBehaviour::cleanupTestCase()

@@ -9,6 +9,8 @@
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "tests/support/RecordingProcedure.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
@@ -18,13 +20,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-class TestFormEvents : public QObject
+class TestFormEvents : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void label1ClickTestAndDoubleClick();
@@ -59,22 +62,14 @@ private:
     RecordingProcedure m_modal;
 };
 
-void TestFormEvents::initTestCase()
+void TestFormEvents::prepare()
 {
     InitScreenMetrics();
-    QCOMPARE(glScaleX, 1.6);
-}
-
-void TestFormEvents::init()
-{
     m_child = RecordingProcedure();
     m_modal = RecordingProcedure();
     FormRegistry::Register(FormType::TForm, {"TESTFORMPROC"}, m_child.procedure());
     FormRegistry::Register(FormType::TFormModal, {"TESTMODALPROC"}, m_modal.procedure());
-    m_frame = new MDITForm;
-    m_frame->showMaximisedOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    glButtonHeldYN = 0;
+    m_frame = ShowTestFrame();
 }
 
 void TestFormEvents::cleanup()

@@ -8,18 +8,21 @@
 #include "framework/controls/PictureBox.h"
 #include "framework/controls/ShapeRect.h"
 #include "services/ScreenMetrics.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 
-class TestPlaceControl : public QObject
+class TestPlaceControl : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override { InitScreenMetrics(); }
+
 private slots:
-    void initTestCase() { InitScreenMetrics(); }
     void labelRightMargin_data();
     void labelRightMargin();
     void lineAndRectangleWidths_data();

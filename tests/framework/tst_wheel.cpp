@@ -4,23 +4,48 @@
 #include "framework/WheelHook.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/RecordingProcedure.h"
 #include "tests/support/TestMain.h"
 
+#include <QCursor>
 #include <QProcess>
+#include <QWheelEvent>
 
-class TestWheel : public QObject
+namespace {
+
+// Counts the wheel turns that reach the program, so a test knows a turn was handled (or
+// ignored) without sleeping.
+class WheelCounter : public QObject
+{
+public:
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel && watched->isWidgetType() && event->spontaneous())
+            ++turns;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestWheel : public PixaroTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
     void oneNotchOneKey();
     void altOverTheViewerPicture();
     void ignoredWhileABoxIsOpen();
     void nothingForAProcedureOutsideTheTable();
     void cleanupTestCase();
+
+protected:
+    void prepare() override;
 
 private:
     void xdotool(const QStringList& arguments);
@@ -30,6 +55,7 @@ private:
     TForm* m_form = nullptr;
     RecordingProcedure m_list;
     RecordingProcedure m_viewer;
+    WheelCounter m_counter;
 };
 
 void TestWheel::initTestCase()
@@ -41,27 +67,32 @@ void TestWheel::initTestCase()
     m_frame = new MDITForm;
     m_frame->showMaximisedOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    EnsureListBaseForm(m_frame->clientArea());
-    InstallMessageHook(m_frame);
     m_form = new TForm(m_frame->clientArea());
     m_form->Tag = "PixaroMENUCLASS1PROC";
     PlaceForm(m_form, 0, 0, 640, 480);
     m_form->show();
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
     const QPoint centre = m_form->mapToGlobal(m_form->rect().center());
     xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
+    QTRY_COMPARE(QCursor::pos(), centre);
+    qApp->installEventFilter(&m_counter);
 }
 
-void TestWheel::init()
+void TestWheel::prepare()
 {
     m_list.events.clear();
     m_viewer.events.clear();
-    glBoxOpenYN = 0;
+    m_counter.turns = 0;
+    InitScreenMetrics();
+    glMainFrame = m_frame;
+    EnsureListBaseForm();
+    InstallMessageHook(m_frame);
     glCurFormProc = "PixaroMENUCLASS1PROC";
 }
 
 void TestWheel::cleanupTestCase()
 {
+    qApp->removeEventFilter(&m_counter);
     RemoveMessageHook();
     delete m_frame;
     FormRegistry::Clear();
@@ -69,8 +100,7 @@ void TestWheel::cleanupTestCase()
 
 void TestWheel::xdotool(const QStringList& arguments)
 {
-    QProcess::execute("xdotool", arguments);
-    QTest::qWait(300);
+    QCOMPARE(QProcess::execute("xdotool", arguments), 0);
 }
 
 QList<int> TestWheel::keyCodes() const
@@ -86,10 +116,10 @@ QList<int> TestWheel::keyCodes() const
 void TestWheel::oneNotchOneKey()
 {
     xdotool({"click", "5"});
-    QCOMPARE(keyCodes(), QList<int>{334});
+    QTRY_COMPARE(keyCodes(), QList<int>{334});
     xdotool({"click", "4"});
-    QCOMPARE(keyCodes(), QList<int>({334, 333}));
-    QCOMPARE(m_list.events.size(), 2);
+    QTRY_COMPARE(keyCodes(), QList<int>({334, 333}));
+    QCOMPARE(m_list.named("Text1KeyDown").size(), 2);
     QCOMPARE(glListBaseForm->Tag, QString("PixaroMENUCLASS1PROC"));
 }
 
@@ -97,10 +127,12 @@ void TestWheel::altOverTheViewerPicture()
 {
     glCurFormProc = "VIEWIMAGEFORMBOTPROC";
     xdotool({"keydown", "alt", "click", "5", "keyup", "alt"});
+    QTRY_COMPARE(keyCodes(), QList<int>{107});
     xdotool({"keydown", "alt", "click", "4", "keyup", "alt"});
+    QTRY_COMPARE(keyCodes(), QList<int>({107, 109}));
     xdotool({"click", "5"});
+    QTRY_COMPARE(keyCodes(), QList<int>({107, 109, 334}));
     QCOMPARE(m_viewer.named("Text1KeyDown").size(), 3);
-    QCOMPARE(keyCodes(), QList<int>({107, 109, 334}));
 }
 
 void TestWheel::ignoredWhileABoxIsOpen()
@@ -108,16 +140,18 @@ void TestWheel::ignoredWhileABoxIsOpen()
     glBoxOpenYN = 1;
     xdotool({"click", "5"});
     xdotool({"click", "5"});
+    QTRY_COMPARE(m_counter.turns, 2);
     QVERIFY(m_list.events.isEmpty());
     glBoxOpenYN = 0;
     xdotool({"click", "4"});
-    QCOMPARE(keyCodes(), QList<int>{333});
+    QTRY_COMPARE(keyCodes(), QList<int>{333});
 }
 
 void TestWheel::nothingForAProcedureOutsideTheTable()
 {
     glCurFormProc = "FINDIMAGEFORMPROC";
     xdotool({"click", "5"});
+    QTRY_COMPARE(m_counter.turns, 1);
     QVERIFY(m_list.events.isEmpty());
     QVERIFY(m_viewer.events.isEmpty());
     QCOMPARE(glCurFormProc, QString("FINDIMAGEFORMPROC"));

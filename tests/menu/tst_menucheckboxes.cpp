@@ -4,19 +4,22 @@
 #include "framework/WheelHook.h"
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
 
 using Values = QList<QList<int>>;
 
-class TestMenuCheckBoxes : public QObject
+class TestMenuCheckBoxes : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase() { InitScreenMetrics(); }
-    void init();
     void cleanup();
     void plainClickFlipsOneCell();
     void shiftClickChecksARange_data();
@@ -33,11 +36,10 @@ private:
     MenuClass m_menu;
 };
 
-void TestMenuCheckBoxes::init()
+void TestMenuCheckBoxes::prepare()
 {
-    m_frame = new MDITForm;
-    m_frame->showMaximisedOnScreen();
-    EnsureListBaseForm(m_frame->clientArea());
+    InitScreenMetrics();
+    m_frame = ShowTestFrame();
     FormRegistry::Register(FormType::TForm, {TestListProc},
                            [this](const QString& e, int i, int, int, int s, double, double, qint32, qint32) {
                                // As the file list does: make the cell current, then check.

@@ -9,18 +9,21 @@
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QCheckBox>
 #include <QtTest>
 
-class TestMenuLayout : public QObject
+class TestMenuLayout : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void definitionStoresWhatTheCallsAllow();
@@ -47,17 +50,10 @@ private:
     MenuClass m_menu;
 };
 
-void TestMenuLayout::initTestCase()
+void TestMenuLayout::prepare()
 {
     InitScreenMetrics();
-    QCOMPARE(glScaleX, 1.6);
-}
-
-void TestMenuLayout::init()
-{
-    m_frame = new MDITForm;
-    m_frame->showMaximisedOnScreen();
-    EnsureListBaseForm(m_frame->clientArea());
+    m_frame = ShowTestFrame();
     RouteListEvents(m_menu);
 }
 

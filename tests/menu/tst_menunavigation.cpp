@@ -6,19 +6,22 @@
 #include "framework/controls/Label.h"
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
-class TestMenuNavigation : public QObject
+class TestMenuNavigation : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
 
     void keys_data();
@@ -58,17 +61,10 @@ private:
     MenuClass m_menu;
 };
 
-void TestMenuNavigation::initTestCase()
+void TestMenuNavigation::prepare()
 {
     InitScreenMetrics();
-}
-
-void TestMenuNavigation::init()
-{
-    m_frame = new MDITForm;
-    m_frame->showMaximisedOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    EnsureListBaseForm(m_frame->clientArea());
+    m_frame = ShowTestFrame();
     RouteListEvents(m_menu);
 }
 

@@ -11,10 +11,14 @@
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -28,12 +32,14 @@ QByteArray bitmapOfLength(qint64 length)
 
 } // namespace
 
-class TestThumbnails : public QObject
+class TestThumbnails : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override { InitScreenMetrics(); }
+
 private slots:
-    void initTestCase();
     void stockPicturesAndTheLargeView();
     void cacheThreshold_data();
     void cacheThreshold();
@@ -43,11 +49,6 @@ private slots:
     void unwritableFolderStillGetsThumbnails();
     void thumbnailGridOverRealPictures();
 };
-
-void TestThumbnails::initTestCase()
-{
-    InitScreenMetrics();
-}
 
 void TestThumbnails::stockPicturesAndTheLargeView()
 {
@@ -152,9 +153,7 @@ void TestThumbnails::unwritableFolderStillGetsThumbnails()
 
 void TestThumbnails::thumbnailGridOverRealPictures()
 {
-    MDITForm frame;
-    frame.showMaximisedOnScreen();
-    EnsureListBaseForm(frame.clientArea());
+    const std::unique_ptr<MDITForm> frame(ShowTestFrame());
     TempTree tree;
     QStringList items;
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QSet>
 #include <QUrl>
 
-class TestFileSystem : public QObject
+class TestFileSystem : public PixaroTest
 {
     Q_OBJECT
 

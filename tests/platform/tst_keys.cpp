@@ -1,7 +1,8 @@
 #include "platform/Keys.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
-class TestKeys : public QObject
+class TestKeys : public PixaroTest
 {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "platform/StockPictures.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ QByteArray rleBitmapClaiming(qint32 width, qint32 height)
 
 } // namespace
 
-class TestPictures : public QObject
+class TestPictures : public PixaroTest
 {
     Q_OBJECT
 

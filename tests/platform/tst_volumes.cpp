@@ -1,8 +1,9 @@
 #include "platform/Volumes.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
-class TestVolumes : public QObject
+class TestVolumes : public PixaroTest
 {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "services/Numbers.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <limits>
@@ -15,7 +16,7 @@ qint32 bgr(int red, int green, int blue)
 }
 } // namespace
 
-class TestNumbers : public QObject
+class TestNumbers : public PixaroTest
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include "services/PathServices.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@
 
 #include <sys/stat.h>
 
-class TestPathServices : public QObject
+class TestPathServices : public PixaroTest
 {
     Q_OBJECT
 

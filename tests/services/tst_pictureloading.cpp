@@ -2,6 +2,7 @@
 #include "services/PictureLoading.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
@@ -74,7 +75,7 @@ const char gifEnd[3] = {'\0', ';', '\0'};
 
 } // namespace
 
-class TestPictureLoading : public QObject
+class TestPictureLoading : public PixaroTest
 {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "services/WindowServices.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontMetricsF>
@@ -52,12 +53,11 @@ double captionWidth(const QString& text)
 
 } // namespace
 
-class TestScreenServices : public QObject
+class TestScreenServices : public PixaroTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
     void cleanup();
 
     void initScreenMetrics();
@@ -88,18 +88,8 @@ private slots:
     void waitEndsWhenReleasedFromATimer();
 };
 
-void TestScreenServices::init()
-{
-    glTwipsPerPixelX = glTwipsPerPixelY = 15;
-    glScreenWidth = 640;
-    glScreenHeight = 480;
-    glScaleX = glScaleY = 1;
-    glButtonHeldYN = 0;
-}
-
 void TestScreenServices::cleanup()
 {
-    init();
     // Drop what a wait left posted, so the next test counts from zero.
     QCoreApplication::removePostedEvents(nullptr, QEvent::User);
 }

@@ -1,4 +1,5 @@
 #include "services/Sorting.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QRandomGenerator>
@@ -31,7 +32,7 @@ QStringList sortedCopy(QStringList texts)
 
 } // namespace
 
-class TestSorting : public QObject
+class TestSorting : public PixaroTest
 {
     Q_OBJECT
 

@@ -1,12 +1,13 @@
 #include "services/FileKinds.h"
 #include "services/Scramble.h"
 #include "services/TextServices.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <cmath>
 #include <limits>
 
-class TestTextServices : public QObject
+class TestTextServices : public PixaroTest
 {
     Q_OBJECT
 

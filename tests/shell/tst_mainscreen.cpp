@@ -1,5 +1,6 @@
 // The main screen's bars from start-up to shutdown, the command line and a skin change.
 #include "browser/BrowserState.h"
+#include "browser/MainScreenForms.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
@@ -11,12 +12,14 @@
 #include "shell/MainScreen.h"
 #include "shell/Settings.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
+#include "widgets/SkinnedButton.h"
 
 #include <QDir>
 #include <QFile>
 
-class TestMainScreen : public QObject
+class TestMainScreen : public PixaroTest
 {
     Q_OBJECT
 
@@ -34,7 +37,6 @@ private:
     static void startFresh(MDITForm& frame, const QString& commandLine = QString())
     {
         QFile::remove(SettingsFilePath());
-        glMainScreenLoadedYN = 0;
         LoadMainFrame(frame);
         ActivateMainFrame(commandLine);
     }

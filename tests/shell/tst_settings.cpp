@@ -5,17 +5,20 @@
 #include "shell/Settings.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/TempTree.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 
-class TestSettings : public QObject
+class TestSettings : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override { QFile::remove(SettingsFilePath()); }
+
 private slots:
-    void init() { QFile::remove(SettingsFilePath()); }
     void savedBytes();
     void longerFileStaysLonger();
     void nonAsciiFolderRoundTrip();

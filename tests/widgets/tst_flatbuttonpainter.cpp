@@ -7,16 +7,20 @@
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 #include "widgets/FlatButtonPainter.h"
 
-class TestFlatButtonPainter : public QObject
+class TestFlatButtonPainter : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void cleanup();
     void raisedFaceRows_data();
     void raisedFaceRows();
     void outline();
@@ -28,15 +32,14 @@ private:
     MDITForm* m_frame = nullptr;
 };
 
-void TestFlatButtonPainter::initTestCase()
+void TestFlatButtonPainter::prepare()
 {
     InitScreenMetrics();
     BuildSkinTable();
-    m_frame = new MDITForm;
-    EnsureListBaseForm(m_frame->clientArea());
+    m_frame = ShowTestFrame();
 }
 
-void TestFlatButtonPainter::cleanupTestCase()
+void TestFlatButtonPainter::cleanup()
 {
     delete m_frame;
 }
@@ -129,7 +132,6 @@ void TestFlatButtonPainter::skinButtonFaceCacheAndPlus()
 
 void TestFlatButtonPainter::pressedFace()
 {
-    glCurSkinNo = 0;
     TForm form(m_frame->clientArea());
     PlaceControl(form, 1, "NGBUTPICTURE1", 0, 0, 20, 20, "Go", 0, 0, "ARIAL", 10, 0, "1");
     auto* button = form.elementAs<PictureBox>(ArrayId::NGButPicture1, 1);

@@ -8,6 +8,7 @@
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 #include "services/WindowServices.h"
+#include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontMetricsF>
@@ -124,13 +125,14 @@ QPair<int, int> inkColumns(Label* label, QColor back)
 
 } // namespace
 
-class TestMessageBox : public QObject
+class TestMessageBox : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void init();
 
     void longMessagesBreakIntoThreeLines_data();
     void longMessagesBreakIntoThreeLines();
@@ -162,17 +164,9 @@ private slots:
     void comingBackFromAnotherWindowKeepsTheText();
 };
 
-void TestMessageBox::initTestCase()
+void TestMessageBox::prepare()
 {
     InitScreenMetrics();
-    QCOMPARE(glScaleX, 1.6);
-    QCOMPARE(glScaleY, 1.6);
-}
-
-void TestMessageBox::init()
-{
-    glBoxOpenYN = 0;
-    glButtonHeldYN = 0;
 }
 
 void TestMessageBox::longMessagesBreakIntoThreeLines_data()

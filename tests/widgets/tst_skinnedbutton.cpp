@@ -8,17 +8,20 @@
 #include "platform/StockPictures.h"
 #include "services/ScreenMetrics.h"
 #include "tests/support/RecordingProcedure.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 #include "widgets/SkinnedButton.h"
 #include "widgets/TitledField.h"
 
-class TestSkinnedButton : public QObject
+class TestSkinnedButton : public PixaroTest
 {
     Q_OBJECT
 
+protected:
+    void prepare() override;
+
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void bodyAndCaption_data();
     void bodyAndCaption();
@@ -39,18 +42,13 @@ private:
     RecordingProcedure m_procedure;
 };
 
-void TestSkinnedButton::initTestCase()
+void TestSkinnedButton::prepare()
 {
     InitScreenMetrics();
     InstallSkinnedButtonLook();
-}
-
-void TestSkinnedButton::init()
-{
     m_procedure = RecordingProcedure();
     FormRegistry::Register(FormType::TForm, {"PixaroFORMTOPPROC"}, m_procedure.procedure());
-    m_frame = new MDITForm;
-    m_frame->showMaximisedOnScreen();
+    m_frame = ShowTestFrame();
     m_form = new TForm(m_frame->clientArea());
     m_form->Tag = "PixaroFORMTOPPROC";
     PlaceForm(m_form, 0, 0, 640, 480);

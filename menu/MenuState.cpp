@@ -1,0 +1,8 @@
+#include "menu/MenuState.h"
+
+#include "menu/MenuClass.h"
+
+void ResetMenuState()
+{
+    ChkBoxValues.clear();
+}

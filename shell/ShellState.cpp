@@ -1,0 +1,8 @@
+#include "shell/ShellState.h"
+
+#include "shell/MainScreen.h"
+
+void ResetShellState()
+{
+    glMainScreenLoadedYN = 0;
+}

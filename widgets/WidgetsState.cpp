@@ -1,0 +1,12 @@
+#include "widgets/WidgetsState.h"
+
+#include "widgets/MessageBox.h"
+#include "widgets/SkinnedButton.h"
+
+void ResetWidgetsState()
+{
+    glMsgBoxResult = 0;
+    glInputBoxText.clear();
+    glInputBoxKey = 0;
+    glButtonStyleName.clear();
+}
