@@ -1,5 +1,6 @@
 #include "framework/GenericForm.h"
 
+#include "framework/KeyCodes.h"
 #include "framework/controls/FolderListBox.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
@@ -55,18 +56,19 @@ bool isMouseEvent(QEvent::Type type)
 // The key codes that reach a keyboard sink's form procedure.
 bool passesKeyFilter(FormType type, int code)
 {
-    if (code == 8 || code == 13 || code == 27 || (code >= 16 && code <= 18) || (code >= 33 && code <= 46)
-        || (code >= 112 && code <= 123))
+    using namespace VirtualKey;
+    if (code == Backspace || code == Enter || code == Escape || (code >= Shift && code <= Alt)
+        || (code >= PageUp && code <= Delete) || (code >= F1 && code <= F12))
         return true;
-    return type == FormType::TForm && ((code >= 48 && code <= 123) || code == 187 || code == 189);
+    return type == FormType::TForm && ((code >= Digit0 && code <= F12) || code == EqualsPlus || code == MinusUnderscore);
 }
 
 int mappedKeyCode(int code)
 {
-    if (code >= 33 && code <= 46)
-        return code + 300;
-    if (code >= 112 && code <= 123)
-        return code + 500;
+    if (code >= VirtualKey::PageUp && code <= VirtualKey::Delete)
+        return code + MappedKey::NavigationRaise;
+    if (code >= VirtualKey::F1 && code <= VirtualKey::F12)
+        return code + MappedKey::FunctionRaise;
     return code;
 }
 
@@ -507,12 +509,12 @@ bool GenericForm::keyEvent(QObject* control, ArrayId id, int index, QKeyEvent* e
     const int shift = ShiftStateFromQt(event->modifiers());
     const QString prefix = ArrayName(id);
     if (event->type() == QEvent::KeyRelease) {
-        if (!event->isAutoRepeat() && code >= 16 && code <= 18)
+        if (!event->isAutoRepeat() && code >= VirtualKey::Shift && code <= VirtualKey::Alt)
             dispatch(prefix + "KeyUp", index, 1, code, shift, 0, 0);
         return true;
     }
 
-    if (code == 27)
+    if (code == VirtualKey::Escape)
         glButtonHeldYN = 0;
     QPointer<QObject> guard(control);
     if (sink && passesKeyFilter(m_type, code))
@@ -521,15 +523,15 @@ bool GenericForm::keyEvent(QObject* control, ArrayId id, int index, QKeyEvent* e
         dispatch("GIText1KeyDown", index, 1, code, shift, 0, 0);
 
     const QString typed = event->text();
-    const bool enterOrEscape = code == 13 || code == 27;
+    const bool enterOrEscape = code == VirtualKey::Enter || code == VirtualKey::Escape;
     // X11 gives Delete the text DEL; it is a key, not a typed character.
-    if (guard && m_type == FormType::TFormModal && typed.size() == 1 && !enterOrEscape && code != 46) {
+    if (guard && m_type == FormType::TFormModal && typed.size() == 1 && !enterOrEscape && code != VirtualKey::Delete) {
         const int character = typed.at(0).unicode();
         if (character >= 32 && character <= 127)
             dispatch(prefix + "KeyDown", index, 1, character, 0, 0, 0);
     }
     // Enter and Escape never reach the text box; Tab must not move the focus off the sink.
-    return enterOrEscape || (sink && code == 9) || !guard;
+    return enterOrEscape || (sink && code == VirtualKey::Tab) || !guard;
 }
 
 void GenericForm::formMouseEvent(QMouseEvent* event)

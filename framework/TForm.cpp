@@ -1,5 +1,6 @@
 #include "framework/TForm.h"
 
+#include "framework/KeyCodes.h"
 #include "framework/controls/PictureBox.h"
 #include "platform/Keys.h"
 
@@ -32,9 +33,9 @@ void TForm::Unload()
 void TForm::TrackHookProcInTForm(qint32 rfUpOrDown)
 {
     Tag = glCurFormProc;
-    int keyCode = rfUpOrDown < 0 ? 334 : (rfUpOrDown > 0 ? 333 : 0);
+    int keyCode = rfUpOrDown < 0 ? MappedKey::WheelTowards : (rfUpOrDown > 0 ? MappedKey::WheelAway : 0);
     if (glCurFormProc == QLatin1String("VIEWIMAGEFORMBOTPROC") && AltKeyDown())
-        keyCode = rfUpOrDown < 0 ? 107 : (rfUpOrDown > 0 ? 109 : 0);
+        keyCode = rfUpOrDown < 0 ? MappedKey::AltWheelTowards : (rfUpOrDown > 0 ? MappedKey::AltWheelAway : 0);
     DispatchFormEvent(*this, "Text1KeyDown", 1, 1, keyCode, 0, 0, 0, 0, 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
+#include "platform/Keys.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextServices.h"
 
@@ -271,7 +272,7 @@ void MenuClass::UnLoadMenuClass()
 {
     AutoRepeatYN = 0;
     MenuIsLoadedYN = 0;
-    MenuLastKey = 27;
+    MenuLastKey = VirtualKey::Escape;
     for (QPointer<TForm>* form : {&InputForm, &MenuForm}) {
         if (*form) {
             if (LentForm)

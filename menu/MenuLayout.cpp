@@ -158,7 +158,7 @@ void MenuClass::placeCell(int k, int f, int row, double xDesign, double yDesign)
         if (auto* arrow = form.elementAs<ImageControl>(ArrayId::Image2, k)) {
             form.bringToFront(arrow);
             if (PromptNoStrForSubMenu.contains(QStringLiteral("%1").arg(row, 2, 10, QChar('0'))))
-                arrow->setPicture(Picture(StockIcon(105)));
+                arrow->setPicture(Picture(StockIcon(StockIconNo::ArrowRight)));
         }
     }
 }
@@ -279,7 +279,7 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
             PlaceControl(form, k, "IMAGE1", 0, 0, 0, 0, "", 0, 0, "", 0, 0, "");
             if (auto* image = form.elementAs<ImageControl>(ArrayId::Image1, k)) {
                 image->setBorder(true);
-                image->setCursor(StockCursor(103));
+                image->setCursor(StockCursor(StockCursorNo::PointingHand));
             }
         }
     }
@@ -302,7 +302,7 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         PlaceControl(form, i, "LABEL2", 1, top, MenuWidth - VBarWidth - 1, 12, "", MenuForeColor, MenuBackColor, "ARIAL",
                      8, 0, "1");
         if (auto* strip = form.elementAs<Label>(ArrayId::Label2, i)) {
-            strip->setCursor(StockCursor(103));
+            strip->setCursor(StockCursor(StockCursorNo::PointingHand));
             strip->setTransparent(true);
             if (RowsPerPage >= TRec && !dataEntry)
                 strip->hide();
@@ -317,8 +317,8 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
                   TitleHeight + 15, MenuBorderColor);
         placeLine(form, "LINE3", ArrayId::Line3, 2, MenuWidth - s + 1, MenuHeight - 15, MenuWidth - 1, MenuHeight - 15,
                   MenuBorderColor);
-        placeArrow(form, 1, MenuWidth - s + s / 2 - 4, TitleHeight + 4, 103);
-        placeArrow(form, 2, MenuWidth - s + s / 2 - 4, MenuHeight - 12, 104);
+        placeArrow(form, 1, MenuWidth - s + s / 2 - 4, TitleHeight + 4, StockIconNo::ArrowUp);
+        placeArrow(form, 2, MenuWidth - s + s / 2 - 4, MenuHeight - 12, StockIconNo::ArrowDown);
         const double d = qMax(20.0, qAbs(TitleHeight + 15 - (MenuHeight - 15)) - (TRec - RowsPerPage) * 5.0);
         form.bringToFront(
             placeBarLabel(form, 2, MenuWidth - s + 1, TitleHeight + 15, s - 1, d, rfScrollBarButColor));
@@ -329,8 +329,8 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         placeLine(form, "LINE3", ArrayId::Line3, 3, 15, MenuHeight - h, 15, MenuHeight, MenuBorderColor);
         placeLine(form, "LINE3", ArrayId::Line3, 4, MenuWidth - s + 1, MenuHeight - h, MenuWidth - s + 1, MenuHeight,
                   MenuBorderColor);
-        placeArrow(form, 3, 4, MenuHeight - 15, 106);
-        placeArrow(form, 4, MenuWidth - 13, MenuHeight - 15, 105);
+        placeArrow(form, 3, 4, MenuHeight - 15, StockIconNo::ArrowLeft);
+        placeArrow(form, 4, MenuWidth - 13, MenuHeight - 15, StockIconNo::ArrowRight);
         const QWidget* line4 = control(ArrayId::Line3, 4);
         const double line4X = line4 ? line4->x() / glScaleX : MenuWidth - s + 1;
         const double e = qMax(20.0, line4X - (TotHorFld * 5 + 5));
@@ -353,7 +353,7 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         HBarHeight = 0;
         auto* box = static_cast<QLineEdit*>(form.load(ArrayId::Text1, 1));
         if (box) {
-            setBoxColours(box, 16777215, 210);
+            setBoxColours(box, Colour::White, Colour::Red);
             box->setFont(boxFont);
             box->resize(box->width(), boxHeight);
             box->setMaxLength(40);

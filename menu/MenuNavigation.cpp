@@ -1,6 +1,7 @@
 // Keys, movements, the mouse on cells, counter strips, arrows and the home-made scroll bars.
 #include "menu/MenuClass.h"
 
+#include "framework/KeyCodes.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
@@ -13,7 +14,7 @@
 
 void MenuClass::GetMenu_KeyDown(int, int KeyCode, int Shift)
 {
-    if (KeyCode == 27) {
+    if (KeyCode == VirtualKey::Escape) {
         UnLoadMenuClass();
         return;
     }
@@ -22,17 +23,17 @@ void MenuClass::GetMenu_KeyDown(int, int KeyCode, int Shift)
         if (box && !box->text().isEmpty())
             box->clear();
         switch (KeyCode) {
-        case 340: MoveDown(); break;
-        case 338: MoveUp(); break;
-        case 334: MovePageDown(); break;
-        case 333: MovePageUp(); break;
-        case 335: MoveEnd(); break;
-        case 336: MoveHome(); break;
-        case 337: MoveField("LEFT"); break;
-        case 339: MoveField("RIGHT"); break;
-        case 13:
+        case MappedKey::Down: MoveDown(); break;
+        case MappedKey::Up: MoveUp(); break;
+        case MappedKey::PageDown: MovePageDown(); break;
+        case MappedKey::PageUp: MovePageUp(); break;
+        case MappedKey::End: MoveEnd(); break;
+        case MappedKey::Home: MoveHome(); break;
+        case MappedKey::Left: MoveField("LEFT"); break;
+        case MappedKey::Right: MoveField("RIGHT"); break;
+        case VirtualKey::Enter:
             if (Shift == 0)
-                MenuLastKey = 13;
+                MenuLastKey = VirtualKey::Enter;
             break;
         default: break;
         }
@@ -198,7 +199,7 @@ void MenuClass::GetMenuProc_Label1_MouseDown(int Index, int, int, double x, doub
         MoveCurrent("");
         DrawRow(1);
     }
-    MenuLastKey = 13;
+    MenuLastKey = VirtualKey::Enter;
 }
 
 void MenuClass::GetMenuProc_Label1_MouseMove(int Index, int, int, double, double)
@@ -265,7 +266,7 @@ void MenuClass::GetMenuProc_LABEL2_MouseDown(int Index, int, int, double, double
     focusInputBox();
     if (Index != 1 && Index != 2)
         return;
-    const int key = Index == 1 ? 338 : 340;
+    const int key = Index == 1 ? MappedKey::Up : MappedKey::Down;
     AutoRepeatYN = 1;
     const int released = WaitForRelease(175);
     autoRepeat(AutoRepeatYN, released, [this, key] { GetMenu_KeyDown(0, key, 0); });
@@ -276,7 +277,7 @@ void MenuClass::GetMenuProc_Image3_MouseDown(int Index, int, int, double, double
     focusInputBox();
     if (Index != 3 && Index != 4)
         return;
-    const int key = Index == 4 ? 339 : 337;
+    const int key = Index == 4 ? MappedKey::Right : MappedKey::Left;
     AutoRepeatYN = 1;
     const int released = WaitForRelease(175);
     autoRepeat(AutoRepeatYN, released, [this, key] { GetMenu_KeyDown(0, key, 0); });

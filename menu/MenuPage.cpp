@@ -7,6 +7,7 @@
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
 #include "menu/Thumbnails.h"
+#include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
@@ -17,6 +18,9 @@
 #include <QCheckBox>
 
 namespace {
+
+// A list button picture that is not among the stock icons: the button shows none.
+constexpr int NoStockIcon = 111;
 
 const char* const PathTag = "Tag";
 
@@ -362,10 +366,15 @@ void MenuClass::PlaceEntryButtons(int f, int k, int hl)
             SetButtonVisible(form, k, kind, hl == 1 ? -1 : 0);
     };
     if (fld.WantAddButYN != 0)
-        place("BUTTON3", 3, 0, 107);
+        place("BUTTON3", 3, 0, StockIconNo::Plus);
     if (fld.WantListButYN != 0) {
-        const int picture = fld.WantListButYN == 2 ? 108 : fld.WantListButYN == 3 ? 111 : fld.WantListButYN == 5 ? 106
-                                                                                                                  : 104;
+        int picture = StockIconNo::ArrowDown;
+        if (fld.WantListButYN == 2)
+            picture = StockIconNo::SlantedStrokes;
+        else if (fld.WantListButYN == 3)
+            picture = NoStockIcon;
+        else if (fld.WantListButYN == 5)
+            picture = StockIconNo::ArrowLeft;
         place("BUTTON4", 4, fld.WantAddButYN != 0 ? 20 : 0, picture);
     }
 }

@@ -50,7 +50,7 @@ void LoadThumbnail(ImageControl& image, const QString& path, const QString& view
     if (IsMovieFile(path)) {
         image.setPicture(Picture(StockMoviePicture()));
     } else if (IsSoundFile(path) || suffix == ".M3U") {
-        image.setPicture(Picture(StockBitmap(101)));
+        image.setPicture(Picture(StockBitmap(StockBitmapNo::Sound)));
     } else if (view == QLatin1String("LARGE")) {
         image.setPicture(LoadPictureFile(path, fitInto));
     } else if (view == QLatin1String("CACHED")) {
@@ -64,7 +64,7 @@ void LoadCachedThumbnail(const QString& path, ImageControl& image)
     const qint64 length = FileSystem::Length(source);
     // A file that is gone has no length: that is a failure, not a small picture.
     if (length < 0) {
-        image.setPicture(Picture(StockIcon(102)));
+        image.setPicture(Picture(StockIcon(StockIconNo::Failed)));
         return;
     }
     if (length <= UncachedPictureLength) {
@@ -75,12 +75,12 @@ void LoadCachedThumbnail(const QString& path, ImageControl& image)
     const QString cacheFolder = cacheFile.left(cacheFile.lastIndexOf(FileSystem::Separator));
     if (FileSystem::IsRegularFile(cacheFile)) {
         const Picture cached = DecodePictureFile(cacheFile);
-        image.setPicture(cached.isEmpty() ? Picture(StockIcon(102)) : cached);
+        image.setPicture(cached.isEmpty() ? Picture(StockIcon(StockIconNo::Failed)) : cached);
         return;
     }
     const Picture picture = decodeOrNothing(source, CachedSize);
     if (picture.isEmpty()) {
-        image.setPicture(Picture(StockIcon(102)));
+        image.setPicture(Picture(StockIcon(StockIconNo::Failed)));
         return;
     }
     const QImage thumbnail = thumbnailOf(picture);

@@ -25,14 +25,14 @@ protected:
 int keypadKey(int qtKey)
 {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return 96 + (qtKey - Qt::Key_0);
+        return VirtualKey::Numpad0 + (qtKey - Qt::Key_0);
     switch (qtKey) {
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
+    case Qt::Key_Asterisk: return VirtualKey::Multiply;
+    case Qt::Key_Plus: return VirtualKey::Add;
+    case Qt::Key_Minus: return VirtualKey::Subtract;
     case Qt::Key_Period:
-    case Qt::Key_Comma: return 110;
-    case Qt::Key_Slash: return 111;
+    case Qt::Key_Comma: return VirtualKey::Decimal;
+    case Qt::Key_Slash: return VirtualKey::Divide;
     default: return 0;
     }
 }
@@ -40,23 +40,23 @@ int keypadKey(int qtKey)
 const QHash<int, int>& mainKeys()
 {
     static const QHash<int, int> table{
-        {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},         {Qt::Key_Backtab, 9},
-        {Qt::Key_Return, 13},     {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},
-        {Qt::Key_Control, 17},    {Qt::Key_Alt, 18},        {Qt::Key_AltGr, 18},
-        {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, 27},
-        {Qt::Key_Space, 32},      {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},
-        {Qt::Key_End, 35},        {Qt::Key_Home, 36},       {Qt::Key_Left, 37},
-        {Qt::Key_Up, 38},         {Qt::Key_Right, 39},      {Qt::Key_Down, 40},
-        {Qt::Key_Select, 41},     {Qt::Key_Print, 44},      {Qt::Key_Insert, 45},
-        {Qt::Key_Delete, 46},     {Qt::Key_Help, 47},       {Qt::Key_Clear, 12},
-        {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},     {Qt::Key_Equal, 187},
-        {Qt::Key_Plus, 187},      {Qt::Key_Comma, 188},     {Qt::Key_Less, 188},
-        {Qt::Key_Minus, 189},     {Qt::Key_Underscore, 189}, {Qt::Key_Period, 190},
-        {Qt::Key_Greater, 190},   {Qt::Key_Slash, 191},     {Qt::Key_Question, 191},
-        {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219},
-        {Qt::Key_BraceLeft, 219}, {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},
-        {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221}, {Qt::Key_Apostrophe, 222},
-        {Qt::Key_QuoteDbl, 222},
+        {Qt::Key_Backspace, VirtualKey::Backspace},   {Qt::Key_Tab, VirtualKey::Tab},         {Qt::Key_Backtab, VirtualKey::Tab},
+        {Qt::Key_Return, VirtualKey::Enter},     {Qt::Key_Enter, VirtualKey::Enter},      {Qt::Key_Shift, VirtualKey::Shift},
+        {Qt::Key_Control, VirtualKey::Control},    {Qt::Key_Alt, VirtualKey::Alt},        {Qt::Key_AltGr, VirtualKey::Alt},
+        {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},   {Qt::Key_Escape, VirtualKey::Escape},
+        {Qt::Key_Space, VirtualKey::Space},      {Qt::Key_PageUp, VirtualKey::PageUp},     {Qt::Key_PageDown, VirtualKey::PageDown},
+        {Qt::Key_End, VirtualKey::End},        {Qt::Key_Home, VirtualKey::Home},       {Qt::Key_Left, VirtualKey::Left},
+        {Qt::Key_Up, VirtualKey::Up},         {Qt::Key_Right, VirtualKey::Right},      {Qt::Key_Down, VirtualKey::Down},
+        {Qt::Key_Select, 41},     {Qt::Key_Print, 44},      {Qt::Key_Insert, VirtualKey::Insert},
+        {Qt::Key_Delete, VirtualKey::Delete},     {Qt::Key_Help, 47},       {Qt::Key_Clear, 12},
+        {Qt::Key_Semicolon, VirtualKey::Semicolon}, {Qt::Key_Colon, VirtualKey::Semicolon},     {Qt::Key_Equal, VirtualKey::EqualsPlus},
+        {Qt::Key_Plus, VirtualKey::EqualsPlus},      {Qt::Key_Comma, VirtualKey::Comma},     {Qt::Key_Less, VirtualKey::Comma},
+        {Qt::Key_Minus, VirtualKey::MinusUnderscore},     {Qt::Key_Underscore, VirtualKey::MinusUnderscore}, {Qt::Key_Period, VirtualKey::Period},
+        {Qt::Key_Greater, VirtualKey::Period},   {Qt::Key_Slash, VirtualKey::Slash},     {Qt::Key_Question, VirtualKey::Slash},
+        {Qt::Key_QuoteLeft, VirtualKey::Backquote}, {Qt::Key_AsciiTilde, VirtualKey::Backquote}, {Qt::Key_BracketLeft, VirtualKey::BracketLeft},
+        {Qt::Key_BraceLeft, VirtualKey::BracketLeft}, {Qt::Key_Backslash, VirtualKey::Backslash}, {Qt::Key_Bar, VirtualKey::Backslash},
+        {Qt::Key_BracketRight, VirtualKey::BracketRight}, {Qt::Key_BraceRight, VirtualKey::BracketRight}, {Qt::Key_Apostrophe, VirtualKey::Quote},
+        {Qt::Key_QuoteDbl, VirtualKey::Quote},
         // The shifted digits of the US layout.
         {Qt::Key_Exclam, 49},     {Qt::Key_At, 50},         {Qt::Key_NumberSign, 51},
         {Qt::Key_Dollar, 52},     {Qt::Key_Percent, 53},    {Qt::Key_AsciiCircum, 54},
@@ -75,11 +75,11 @@ int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
             return code;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return 48 + (qtKey - Qt::Key_0);
+        return VirtualKey::Digit0 + (qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return 65 + (qtKey - Qt::Key_A);
+        return 'A' + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
+        return VirtualKey::F1 + (qtKey - Qt::Key_F1);
     return mainKeys().value(qtKey, 0);
 }
 

@@ -19,6 +19,7 @@ int ControlKeyAsyncState();
 // Starts watching Ctrl presses for ControlKeyAsyncState; once, at start-up.
 void WatchControlKey();
 
+// Letters and digits are their upper-case character codes ('A' is 65).
 namespace VirtualKey {
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
@@ -29,7 +30,38 @@ inline constexpr int Alt = 18;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
+inline constexpr int Digit0 = 48;
+inline constexpr int Numpad0 = 96;
+inline constexpr int Multiply = 106;
+inline constexpr int Add = 107;
+inline constexpr int Subtract = 109;
+inline constexpr int Decimal = 110;
+inline constexpr int Divide = 111;
 inline constexpr int F1 = 112;
 inline constexpr int F12 = 123;
+// Function key n, 1 to 12.
+constexpr int F(int n)
+{
+    return F1 - 1 + n;
+}
+inline constexpr int Semicolon = 186;
+inline constexpr int EqualsPlus = 187;
+inline constexpr int Comma = 188;
+inline constexpr int MinusUnderscore = 189;
+inline constexpr int Period = 190;
+inline constexpr int Slash = 191;
+inline constexpr int Backquote = 192;
+inline constexpr int BracketLeft = 219;
+inline constexpr int Backslash = 220;
+inline constexpr int BracketRight = 221;
+inline constexpr int Quote = 222;
 } // namespace VirtualKey

@@ -166,8 +166,8 @@ QPixmap pointingHand()
 QImage StockBitmap(int number)
 {
     switch (number) {
-    case 101: return soundPicture();
-    case 102: return placeholder();
+    case StockBitmapNo::Sound: return soundPicture();
+    case StockBitmapNo::Placeholder: return placeholder();
     default: return {};
     }
 }
@@ -175,15 +175,15 @@ QImage StockBitmap(int number)
 QImage StockIcon(int number)
 {
     switch (number) {
-    case 101: return programPicture(QColor(150, 200, 255));
-    case 102: return failedPicture();
-    case 103: return arrow(0);
-    case 104: return arrow(180);
-    case 105: return arrow(90);
-    case 106: return arrow(270);
-    case 107: return plusSign();
-    case 108: return slantedStrokes();
-    case 109: return blackSquare();
+    case StockIconNo::Program: return programPicture(QColor(150, 200, 255));
+    case StockIconNo::Failed: return failedPicture();
+    case StockIconNo::ArrowUp: return arrow(0);
+    case StockIconNo::ArrowDown: return arrow(180);
+    case StockIconNo::ArrowRight: return arrow(90);
+    case StockIconNo::ArrowLeft: return arrow(270);
+    case StockIconNo::Plus: return plusSign();
+    case StockIconNo::SlantedStrokes: return slantedStrokes();
+    case StockIconNo::BlackSquare: return blackSquare();
     default: return {};
     }
 }
@@ -191,9 +191,9 @@ QImage StockIcon(int number)
 QCursor StockCursor(int number)
 {
     switch (number) {
-    case 103: return QCursor(pointingHand(), 0, 0);
-    case 105: return QCursor(hand(false), 0, 0);
-    case 106: return QCursor(hand(true), 0, 0);
+    case StockCursorNo::PointingHand: return QCursor(pointingHand(), 0, 0);
+    case StockCursorNo::OpenHand: return QCursor(hand(false), 0, 0);
+    case StockCursorNo::ClosedHand: return QCursor(hand(true), 0, 0);
     default: return QCursor(Qt::ArrowCursor);
     }
 }

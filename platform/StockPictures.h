@@ -5,13 +5,35 @@
 
 // The program's own stock pictures, by the numbers the screens use. An unknown number gives an
 // empty image (or the arrow cursor).
+namespace StockBitmapNo {
+inline constexpr int Sound = 101;
+// 16 x 16, a black cross on white: stands for a picture that cannot be loaded.
+inline constexpr int Placeholder = 102;
+} // namespace StockBitmapNo
 
-// 101: the sound-file picture; 102: the 16 x 16 placeholder, a black cross on white.
+namespace StockIconNo {
+inline constexpr int Program = 101;
+// Also marks a thumbnail that failed.
+inline constexpr int Failed = 102;
+inline constexpr int ArrowUp = 103;
+inline constexpr int ArrowDown = 104;
+inline constexpr int ArrowRight = 105;
+inline constexpr int ArrowLeft = 106;
+inline constexpr int Plus = 107;
+inline constexpr int SlantedStrokes = 108;
+inline constexpr int BlackSquare = 109;
+} // namespace StockIconNo
+
+// Hot spot at the top-left corner.
+namespace StockCursorNo {
+inline constexpr int PointingHand = 103;
+inline constexpr int OpenHand = 105;
+inline constexpr int ClosedHand = 106;
+} // namespace StockCursorNo
+
 QImage StockBitmap(int number);
-// 101, 102: 32 x 32 program pictures (102 also marks a thumbnail that failed); 103 up, 104 down,
-// 105 right and 106 left arrow; 107 plus sign; 108 two slanted strokes; 109 black square.
+// 32 x 32.
 QImage StockIcon(int number);
-// 103: pointing hand; 105: open hand; 106: closed hand. Hot spot at the top-left corner.
 QCursor StockCursor(int number);
 // The picture shown for movie files.
 QImage StockMoviePicture();

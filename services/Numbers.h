@@ -16,7 +16,14 @@ int RoundToInt(double value);
 qint32 RoundUp(double value);
 double ValueInRange(double value, double low, double high, double fallback);
 
-// Colour numbers are 0x00BBGGRR.
+// Colour numbers are 0x00BBGGRR. The ones many screens share:
+namespace Colour {
+inline constexpr qint32 Black = 0;
+inline constexpr qint32 White = 16777215;  // 0xFFFFFF
+inline constexpr qint32 Silver = 12632256; // 0xC0C0C0, the message boxes' back colour
+inline constexpr qint32 Red = 210;         // 0x0000D2, the warning boxes' back colour
+} // namespace Colour
+
 void SplitColour(qint32 colour, int& blue, int& green, int& red);
 qint32 ColourFromParts(int red, int green, int blue);
 qint32 ShiftColour(int amount, int blue, int green, int red);

@@ -9,7 +9,7 @@
 
 Picture PlaceholderPicture()
 {
-    static const Picture placeholder(StockBitmap(102));
+    static const Picture placeholder(StockBitmap(StockBitmapNo::Placeholder));
     return placeholder;
 }
 

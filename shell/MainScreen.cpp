@@ -11,6 +11,7 @@
 #include "framework/controls/PictureBox.h"
 #include "platform/StockPictures.h"
 #include "platform/Timing.h"
+#include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
 #include "shell/CommandLine.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr qint32 White = 16777215;
-constexpr qint32 LightGrey = 12632256;
 
 struct FlatButton
 {
@@ -91,7 +90,7 @@ void buildTopBarControls(TForm& top)
                       {17, 558, 1, 81, 20, "File List View"},
                       {13, 606, 21, 33, 20, "Skin"},
                       {14, 525, 21, 20, 20, ""}},
-                     "14", LightGrey);
+                     "14", Colour::Silver);
 }
 
 void buildLeftBar()
@@ -109,8 +108,8 @@ void buildLeftBar()
     placeLines(*left, {{1, 0, 67, 125, 67, 0, 1},
                        {2, 0, 65, 125, 65, 0, 3},
                        {3, 121, 1, 121, 65, 0, 3},
-                       {4, 0, 1, 122, 1, White, 2},
-                       {5, 1, 1, 1, 65, White, 2}});
+                       {4, 0, 1, 122, 1, Colour::White, 2},
+                       {5, 1, 1, 1, 65, Colour::White, 2}});
     left->setBackColor(CurrentSkin().BackColor);
     PlaceForm(left, 1, 356, 122, 68);
     left->show();
@@ -129,7 +128,7 @@ void buildBottomBar()
         double left, width;
         qint32 fore, back;
         int alignment;
-    } labels[] = {{1, 5, 330, 0, White, 0},
+    } labels[] = {{1, 5, 330, 0, Colour::White, 0},
                   {2, 331, 60, skin.TextColor, skin.BackColor, 1},
                   {3, 391, 115, skin.TextColor, skin.BackColor, 2},
                   {4, 506, 133, skin.TextColor, skin.BackColor, 1},
@@ -186,7 +185,7 @@ void BuildMainScreen(const QString& commandLine)
     TForm* top = freshForm(glTopForm, glCurFormProc);
     buildTopBarControls(*top);
     buildLeftBar();
-    placeLines(*top, {{5, 0, 1, 0, 480, White, 1}, {6, 1, 0, 640, 0, White, 1}});
+    placeLines(*top, {{5, 0, 1, 0, 480, Colour::White, 1}, {6, 1, 0, 640, 0, Colour::White, 1}});
     top->bringToFront(top->elementAs<QWidget>(ArrayId::Line1, 6));
     top->setBackColor(skin.BackColor);
     PlaceForm(top, 0, 0, 640, 40);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr qint32 White = 16777215;
 
 struct Components
 {
@@ -179,9 +178,9 @@ void PaintSkinButton(GenericForm& form, int index, const QString& state, const Q
         QPainter painter(&button->canvas());
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter.drawImage(QPoint(RoundToInt(button->width() / 2.0 - 5), RoundToInt(button->height() / 2.0 - 6)),
-                          StockBitmap(102), QRect(0, 0, 16, 16));
+                          StockBitmap(StockBitmapNo::Placeholder), QRect(0, 0, 16, 16));
     }
-    ReplaceColours(button, White, skin.BackColor, 0, skin.TextColor);
+    ReplaceColours(button, Colour::White, skin.BackColor, 0, skin.TextColor);
 }
 
 QImage FormBackgroundImage(QSize size, qint32 colour)

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int Accept = VirtualKey::Enter;
 constexpr int Cancel = VirtualKey::Escape;
-constexpr qint32 DesignBackColour = 12632256;
 const QString DesignFont = QStringLiteral("MS SANS SERIF");
 const QString ButtonFont = QStringLiteral("ARIAL");
 constexpr int NoLengthLimit = 32767;
@@ -44,7 +43,7 @@ MBIBFormModal::MBIBFormModal(QWidget* parent)
 {
     setWindowTitle("System Message");
     setWindowModality(Qt::ApplicationModal);
-    m_label->setBackColor(DesignBackColour);
+    m_label->setBackColor(Colour::Silver);
     m_text->setFrame(false);
     m_text->setCursor(Qt::ArrowCursor);
     m_text->hide();
@@ -191,7 +190,7 @@ void MBIBFormModal::placeButton(int index, const QRect& geometry, const QString&
         // Enter and Escape are this box's to decide, never a default button's.
         button->setAutoDefault(false);
         button->setDefault(false);
-        setColours(button, QPalette::ButtonText, QPalette::Button, 0, DesignBackColour);
+        setColours(button, QPalette::ButtonText, QPalette::Button, 0, Colour::Silver);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { CloseWith(index == 0 ? Accept : Cancel); });
     }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr qint32 White = 16777215;
 
 QString familyKind(int family)
 {
@@ -108,8 +107,8 @@ void DrawButtonState(GenericForm& form, QWidget*, int Index, const QString& kind
     if (!formHasFamily(form, family))
         return;
     const bool down = state == QLatin1String("DOWN");
-    const qint32 light = down ? 0 : White;
-    const qint32 dark = down ? White : 0;
+    const qint32 light = down ? 0 : Colour::White;
+    const qint32 dark = down ? Colour::White : 0;
     const int L = left, T = top, W = width, H = height;
     const struct
     {

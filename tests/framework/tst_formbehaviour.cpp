@@ -1,4 +1,5 @@
 // What the generic forms do by themselves: parking, activation, the held flag and the wheel key.
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
@@ -128,8 +129,8 @@ void TestFormBehaviour::wheelKeyGoesToTheCurrentProcedure_data()
 {
     QTest::addColumn<int>("upOrDown");
     QTest::addColumn<int>("keyCode");
-    QTest::newRow("towards the user") << -120 << 334;
-    QTest::newRow("away from the user") << 120 << 333;
+    QTest::newRow("towards the user") << -120 << MappedKey::WheelTowards;
+    QTest::newRow("away from the user") << 120 << MappedKey::WheelAway;
     QTest::newRow("no turn") << 0 << 0;
 }
 

@@ -1,5 +1,6 @@
 // Real Qt mouse and key events on the controls of both generic forms, as they reach the form
 // procedure.
+#include "framework/KeyCodes.h"
 #include "framework/GenericForm.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
@@ -216,12 +217,12 @@ void TestFormEvents::childFormKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("code");
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << 346;
-    QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << 345;
-    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 612;
-    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 623;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 334;
-    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 336;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << MappedKey::Delete;
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << MappedKey::Insert;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << MappedKey::F(1);
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << MappedKey::F(12);
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << MappedKey::PageDown;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << MappedKey::Home;
     QTest::newRow("letter") << int(Qt::Key_A) << 0 << 65;
     QTest::newRow("digit") << int(Qt::Key_7) << 0 << 55;
     QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 107;
@@ -287,8 +288,8 @@ void TestFormEvents::modalFormKeys()
     QTest::keyClick(sink, Qt::Key_Delete);
     QTest::keyClick(sink, Qt::Key_Semicolon);
     QCOMPARE(m_modal.names(), QStringList({"Text1KeyDown", "Text1KeyDown", "Text1KeyDown"}));
-    QCOMPARE(m_modal.events[0].keyCode, 612);
-    QCOMPARE(m_modal.events[1].keyCode, 346);
+    QCOMPARE(m_modal.events[0].keyCode, MappedKey::F(1));
+    QCOMPARE(m_modal.events[1].keyCode, MappedKey::Delete);
     QCOMPARE(m_modal.events[2].keyCode, 59);
 
     m_modal.events.clear();

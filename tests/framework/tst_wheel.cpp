@@ -1,4 +1,5 @@
 // The wheel through a real X server: one notch is one key for the current form procedure.
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
@@ -116,9 +117,9 @@ QList<int> TestWheel::keyCodes() const
 void TestWheel::oneNotchOneKey()
 {
     xdotool({"click", "5"});
-    QTRY_COMPARE(keyCodes(), QList<int>{334});
+    QTRY_COMPARE(keyCodes(), QList<int>{MappedKey::WheelTowards});
     xdotool({"click", "4"});
-    QTRY_COMPARE(keyCodes(), QList<int>({334, 333}));
+    QTRY_COMPARE(keyCodes(), QList<int>({MappedKey::WheelTowards, MappedKey::WheelAway}));
     QCOMPARE(m_list.named("Text1KeyDown").size(), 2);
     QCOMPARE(glListBaseForm->Tag, QString("PixaroMENUCLASS1PROC"));
 }
@@ -127,11 +128,11 @@ void TestWheel::altOverTheViewerPicture()
 {
     glCurFormProc = "VIEWIMAGEFORMBOTPROC";
     xdotool({"keydown", "alt", "click", "5", "keyup", "alt"});
-    QTRY_COMPARE(keyCodes(), QList<int>{107});
+    QTRY_COMPARE(keyCodes(), QList<int>{MappedKey::AltWheelTowards});
     xdotool({"keydown", "alt", "click", "4", "keyup", "alt"});
-    QTRY_COMPARE(keyCodes(), QList<int>({107, 109}));
+    QTRY_COMPARE(keyCodes(), QList<int>({MappedKey::AltWheelTowards, MappedKey::AltWheelAway}));
     xdotool({"click", "5"});
-    QTRY_COMPARE(keyCodes(), QList<int>({107, 109, 334}));
+    QTRY_COMPARE(keyCodes(), QList<int>({MappedKey::AltWheelTowards, MappedKey::AltWheelAway, MappedKey::WheelTowards}));
     QCOMPARE(m_viewer.named("Text1KeyDown").size(), 3);
 }
 
@@ -144,7 +145,7 @@ void TestWheel::ignoredWhileABoxIsOpen()
     QVERIFY(m_list.events.isEmpty());
     glBoxOpenYN = 0;
     xdotool({"click", "4"});
-    QTRY_COMPARE(keyCodes(), QList<int>{333});
+    QTRY_COMPARE(keyCodes(), QList<int>{MappedKey::WheelAway});
 }
 
 void TestWheel::nothingForAProcedureOutsideTheTable()

@@ -1,5 +1,6 @@
 // Keys, type-ahead, making a record current, the mouse on cells, counter strips and the thumb,
 // through the handlers a list's form procedure calls and through real Qt events.
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
@@ -81,15 +82,15 @@ void TestMenuNavigation::keys_data()
     QTest::addColumn<int>("ci");
     QTest::addColumn<QString>("above");
     QTest::addColumn<int>("cell");
-    QTest::newRow("page down") << QList<int>{334} << 9 << "" << 10;
-    QTest::newRow("page down twice overlaps one") << QList<int>{334, 334} << 18 << " 9 ..Up" << 10;
-    QTest::newRow("page down to the end") << QList<int>{334, 334, 334, 334, 334, 334, 334} << 49 << " 40 ..Up" << 10;
-    QTest::newRow("page up from the end") << QList<int>{335, 333} << 40 << " 40 ..Up" << 1;
-    QTest::newRow("down past the page scrolls one") << QList<int>{334, 340} << 10 << " 1 ..Up" << 10;
-    QTest::newRow("up on the first does nothing") << QList<int>{338} << 0 << "" << 1;
-    QTest::newRow("up from the top row scrolls") << QList<int>{334, 334, 333, 338} << 8 << " 8 ..Up" << 1;
-    QTest::newRow("down on the last does nothing") << QList<int>{335, 340} << 49 << " 40 ..Up" << 10;
-    QTest::newRow("end then home") << QList<int>{335, 336} << 0 << "" << 1;
+    QTest::newRow("page down") << QList<int>{MappedKey::PageDown} << 9 << "" << 10;
+    QTest::newRow("page down twice overlaps one") << QList<int>{MappedKey::PageDown, MappedKey::PageDown} << 18 << " 9 ..Up" << 10;
+    QTest::newRow("page down to the end") << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown} << 49 << " 40 ..Up" << 10;
+    QTest::newRow("page up from the end") << QList<int>{MappedKey::End, MappedKey::PageUp} << 40 << " 40 ..Up" << 1;
+    QTest::newRow("down past the page scrolls one") << QList<int>{MappedKey::PageDown, MappedKey::Down} << 10 << " 1 ..Up" << 10;
+    QTest::newRow("up on the first does nothing") << QList<int>{MappedKey::Up} << 0 << "" << 1;
+    QTest::newRow("up from the top row scrolls") << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageUp, MappedKey::Up} << 8 << " 8 ..Up" << 1;
+    QTest::newRow("down on the last does nothing") << QList<int>{MappedKey::End, MappedKey::Down} << 49 << " 40 ..Up" << 10;
+    QTest::newRow("end then home") << QList<int>{MappedKey::End, MappedKey::Home} << 0 << "" << 1;
     QTest::newRow("letters of another mode do nothing") << QList<int>{13} << 0 << "" << 1;
 }
 
@@ -113,7 +114,7 @@ void TestMenuNavigation::typeAheadStartsAfterTheCurrentRecordAndWraps()
 {
     ShowTestList(m_menu, {"Apple", "Banana", "Berry"}, ListOptions{});
     m_menu.MenuLastKey = 0;
-    press({340});
+    press({MappedKey::Down});
     QCOMPARE(m_menu.GetMenuLastCi(), 1);
     press({'B'});
     QCOMPARE(m_menu.GetMenuLastPrompt(), QString("Berry"));
@@ -215,7 +216,7 @@ void TestMenuNavigation::showRecordOnFound()
     QCOMPARE(strip(1)->text(), above);
     QCOMPARE(m_menu.GetCurIndexOfLabel1(), qint16(row));
     // Moving on from there keeps page and prompt consistent.
-    press({340});
+    press({MappedKey::Down});
     QCOMPARE(m_menu.GetMenuLastCi(), qMin(record + 1, 99));
 }
 
@@ -224,7 +225,7 @@ void TestMenuNavigation::clickOnCellIsAChoice()
     ListOptions options;
     options.height = HeightForRows(10, options);
     ShowTestList(m_menu, NumberedItems(30), options);
-    press({334, 334});
+    press({MappedKey::PageDown, MappedKey::PageDown});
     auto* label = m_menu.GetMenuForm()->elementAs<Label>(ArrayId::Label1, 3);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_menu.GetMenuLastCi(), 11);
@@ -300,7 +301,7 @@ void TestMenuNavigation::thumbDragAndTrackPress()
     m_menu.GetMenuProc_LABEL3_MouseMove(2, 1, 0, 0, -5000 * 15);
     QCOMPARE(m_menu.GetMenuLastCi(), 29);
 
-    press({336});
+    press({MappedKey::Home});
     QCOMPARE(thumb->y(), startTop);
     auto* track = m_menu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label3, 1);
     const double pressY = (track->y() + track->height() - 40) * 15.0;

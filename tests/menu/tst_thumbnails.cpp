@@ -1,4 +1,5 @@
 // The pictures that stand for files, and the "STNF" cache rules on disk.
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
@@ -57,9 +58,9 @@ void TestThumbnails::stockPicturesAndTheLargeView()
     LoadThumbnail(image, tree.file("clip.AVI"), "LARGE");
     QCOMPARE(image.picture().image(), StockMoviePicture());
     LoadThumbnail(image, tree.file("song.mp3"), "CACHED");
-    QCOMPARE(image.picture().image(), StockBitmap(101));
+    QCOMPARE(image.picture().image(), StockBitmap(StockBitmapNo::Sound));
     LoadThumbnail(image, tree.file("list.m3u"), "LARGE");
-    QCOMPARE(image.picture().image(), StockBitmap(101));
+    QCOMPARE(image.picture().image(), StockBitmap(StockBitmapNo::Sound));
     // Shrunk while decoding, the picture keeps its natural size for the fitting.
     const QString photo = tree.file("photo.jpg", PictureBytes::Jpeg(640, 480));
     LoadThumbnail(image, photo, "LARGE", QSize(64, 64));
@@ -133,7 +134,7 @@ void TestThumbnails::brokenPictureIsNeverCached()
     const QString path = exists ? tree.file("broken.bmp", noise) : tree.path("broken.bmp");
     ImageControl image;
     LoadCachedThumbnail(path, image);
-    QCOMPARE(image.picture().image(), StockIcon(102));
+    QCOMPARE(image.picture().image(), StockIcon(StockIconNo::Failed));
     QVERIFY(!QFileInfo::exists(tree.path("STNF/broken.bmp.STNF")));
 }
 
@@ -147,7 +148,7 @@ void TestThumbnails::unwritableFolderStillGetsThumbnails()
     ImageControl image;
     LoadCachedThumbnail(path, image);
     QVERIFY(QFileInfo(tree.path("ro/STNF")).isFile());
-    QVERIFY(image.picture().image() != StockIcon(102));
+    QVERIFY(image.picture().image() != StockIcon(StockIconNo::Failed));
     QCOMPARE(image.picture().naturalSize(), QSize(CachedThumbnailWidth, 48));
 }
 
@@ -186,7 +187,7 @@ void TestThumbnails::thumbnailGridOverRealPictures()
     // Moving the prompt does not reload a picture.
     auto* first = form->elementAs<ImageControl>(ArrayId::Image1, 1);
     const qint64 key = first->picture().image().cacheKey();
-    menu.GetMenu_KeyDown(0, 339, 0);
+    menu.GetMenu_KeyDown(0, MappedKey::Right, 0);
     QCOMPARE(menu.GetMenuLastFldNo(), qint16(1));
     menu.RefreshCurrentMenuPage();
     QCOMPARE(first->picture().image().cacheKey(), key);

@@ -60,7 +60,7 @@ private slots:
 
 void TestPictures::placeholderBitmapIsExact()
 {
-    const QImage image = StockBitmap(102);
+    const QImage image = StockBitmap(StockBitmapNo::Placeholder);
     QCOMPARE(image.size(), QSize(16, 16));
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {

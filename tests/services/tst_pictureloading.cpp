@@ -24,7 +24,7 @@ namespace {
 bool isPlaceholder(const Picture& picture)
 {
     return picture.naturalSize() == QSize(16, 16)
-        && picture.image().convertToFormat(QImage::Format_RGB32) == StockBitmap(102);
+        && picture.image().convertToFormat(QImage::Format_RGB32) == StockBitmap(StockBitmapNo::Placeholder);
 }
 
 QByteArray randomBytes(int count, quint32 seed)

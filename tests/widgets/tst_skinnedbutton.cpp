@@ -122,7 +122,7 @@ void TestSkinnedButton::pictures()
     auto* image = m_form->elementAs<ImageControl>(ArrayId::ButImage3, 1);
     QVERIFY(image->isVisible());
     QCOMPARE(image->size(), QSize(16, 16));
-    QCOMPARE(image->picture().image(), StockIcon(104));
+    QCOMPARE(image->picture().image(), StockIcon(StockIconNo::ArrowDown));
     // Left: body left + body width / 2 - 16 / 2 / 1.6; top: body top + body height / 2 - 16 / 4.
     QCOMPARE(image->pos(), QPoint(27, 44));
 }
