@@ -195,32 +195,41 @@ void GenericForm::focusKeyboardSink()
         sink->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// The parts a skinned button is assembled from: a bordered body, a transparent caption, a
+// picture, a shape and the bevel lines.
+QObject* createButtonPart(QWidget* form, ArrayId id, int family)
+{
+    if (id == ButLabelOf(family)) {
+        auto* body = new Label(form);
+        body->setBorder(true);
+        return body;
+    }
+    if (id == ButTextLabelOf(family)) {
+        auto* caption = new Label(form);
+        caption->setTransparent(true);
+        return caption;
+    }
+    if (id == ButImageOf(family))
+        return new ImageControl(form);
+    if (id == ButShapeOf(family)) {
+        // Loaded and shown with its button but never placed: it must not show anywhere.
+        auto* shape = new ShapeRect(form);
+        shape->setRounded(true);
+        shape->setGeometry(0, 0, 0, 0);
+        return shape;
+    }
+    return new LineControl(form);
+}
+
+} // namespace
+
 QObject* GenericForm::createElement(ArrayId id)
 {
     QWidget* form = formWidget();
-    const int family = ButtonFamilyOf(id);
-    if (family > 0) {
-        if (id == ButLabelOf(family)) {
-            auto* body = new Label(form);
-            body->setBorder(true);
-            return body;
-        }
-        if (id == ButTextLabelOf(family)) {
-            auto* caption = new Label(form);
-            caption->setTransparent(true);
-            return caption;
-        }
-        if (id == ButImageOf(family))
-            return new ImageControl(form);
-        if (id == ButShapeOf(family)) {
-            // Loaded and shown with its button but never placed: it must not show anywhere.
-            auto* shape = new ShapeRect(form);
-            shape->setRounded(true);
-            shape->setGeometry(0, 0, 0, 0);
-            return shape;
-        }
-        return new LineControl(form);
-    }
+    if (const int family = ButtonFamilyOf(id); family > 0)
+        return createButtonPart(form, id, family);
     switch (id) {
     case ArrayId::Label1:
     case ArrayId::Label2:
@@ -364,76 +373,102 @@ bool GenericForm::filterControlEvent(QObject* watched, QEvent* event)
 
 bool GenericForm::controlMouseEvent(QWidget* control, ArrayId id, int index, QEvent* event)
 {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QEvent::Type type = event->type();
-    const bool press = type == QEvent::MouseButtonPress;
-    const bool release = type == QEvent::MouseButtonRelease;
-    const bool move = type == QEvent::MouseMove;
-    const bool dblClick = type == QEvent::MouseButtonDblClick;
-    const int button = move ? buttonsCode(mouse->buttons()) : buttonCode(mouse->button());
-    const int shift = ShiftStateFromQt(mouse->modifiers());
-    const bool tform = m_type == FormType::TForm;
-    const bool pixels = tform && id == ArrayId::Picture1;
-    const double x = pixels ? mouse->position().x() : mouse->position().x() * glTwipsPerPixelX;
-    const double y = pixels ? mouse->position().y() : mouse->position().y() * glTwipsPerPixelY;
     if (ButtonFamilyOf(id) > 0)
-        return buttonPartMouseEvent(id, index, mouse);
+        return buttonPartMouseEvent(id, index, static_cast<QMouseEvent*>(event));
+    const ControlMouse mouse(*static_cast<QMouseEvent*>(event), m_type == FormType::TForm && id == ArrayId::Picture1);
+    switch (id) {
+    case ArrayId::NGButPicture1:
+    case ArrayId::Check1:
+    case ArrayId::Button2:
+    case ArrayId::GIText1:
+        return windowedMouseEvent(control, id, index, mouse, event);
+    default:
+        return lightweightMouseEvent(control, id, index, mouse) || qobject_cast<PictureBox*>(control) != nullptr;
+    }
+}
 
+GenericForm::ControlMouse::ControlMouse(const QMouseEvent& event, bool inPixels)
+    : press(event.type() == QEvent::MouseButtonPress), release(event.type() == QEvent::MouseButtonRelease),
+      move(event.type() == QEvent::MouseMove), dblClick(event.type() == QEvent::MouseButtonDblClick),
+      button(move ? buttonsCode(event.buttons()) : buttonCode(event.button())),
+      shift(ShiftStateFromQt(event.modifiers())),
+      x(inPixels ? event.position().x() : event.position().x() * glTwipsPerPixelX),
+      y(inPixels ? event.position().y() : event.position().y() * glTwipsPerPixelY)
+{
+}
+
+// Labels, images and picture boxes: the events each array reports, the rest swallowed so that
+// nothing falls through to the form beneath. False for the windowed controls' own arrays.
+bool GenericForm::lightweightMouseEvent(QWidget* control, ArrayId id, int index, const ControlMouse& m)
+{
+    const bool tform = m_type == FormType::TForm;
     switch (id) {
     case ArrayId::Label1:
-        if (press && (tform || button == 1))
-            dispatch("Label1MouseDown", index, button, 0, shift, x, y);
-        else if (move && passesMoveFilter(x, y))
-            dispatch("Label1MouseMove", index, button, 0, shift, x, y);
-        else if (release && tform)
-            dispatch(insideForClick(control, x, y) ? "Label1MouseClick" : "Label1MouseUp", index, button, 0, shift, x, y);
-        else if (dblClick)
+        if (m.press && (tform || m.button == 1))
+            dispatch("Label1MouseDown", index, m.button, 0, m.shift, m.x, m.y);
+        else if (m.move && passesMoveFilter(m.x, m.y))
+            dispatch("Label1MouseMove", index, m.button, 0, m.shift, m.x, m.y);
+        else if (m.release && tform)
+            dispatch(insideForClick(control, m.x, m.y) ? "Label1MouseClick" : "Label1MouseUp", index, m.button, 0,
+                     m.shift, m.x, m.y);
+        else if (m.dblClick)
             dispatch("Label1DblClick", index, 0, 0, 0, 0, 0);
         return true;
     case ArrayId::Label2:
-        if ((press || release) && button == 1)
-            dispatch(press ? "Label2MouseDown" : "Label2MouseUp", index, 1, 0, shift, x, y);
+        if ((m.press || m.release) && m.button == 1)
+            dispatch(m.press ? "Label2MouseDown" : "Label2MouseUp", index, 1, 0, m.shift, m.x, m.y);
         return true;
     case ArrayId::Label3:
-        if ((press || release) && button == 1)
-            dispatch(press ? "Label3MouseDown" : "Label3MouseUp", index, 1, 0, shift, x, y);
-        else if (move)
-            dispatch("Label3MouseMove", index, button, 0, shift, x, y);
+        if ((m.press || m.release) && m.button == 1)
+            dispatch(m.press ? "Label3MouseDown" : "Label3MouseUp", index, 1, 0, m.shift, m.x, m.y);
+        else if (m.move)
+            dispatch("Label3MouseMove", index, m.button, 0, m.shift, m.x, m.y);
         return true;
     case ArrayId::Image1:
-        if (press)
-            dispatch("Image1MouseDown", index, button, 0, shift, x, y);
-        else if (move && passesMoveFilter(x, y))
-            dispatch("Image1MouseMove", index, button, 0, shift, x, y);
-        else if (release)
-            dispatch(tform && insideForClick(control, x, y) ? "Image1MouseClick" : "Image1MouseUp", index, button,
-                     0, shift, x, y);
-        else if (dblClick)
+        if (m.press)
+            dispatch("Image1MouseDown", index, m.button, 0, m.shift, m.x, m.y);
+        else if (m.move && passesMoveFilter(m.x, m.y))
+            dispatch("Image1MouseMove", index, m.button, 0, m.shift, m.x, m.y);
+        else if (m.release)
+            dispatch(tform && insideForClick(control, m.x, m.y) ? "Image1MouseClick" : "Image1MouseUp", index,
+                     m.button, 0, m.shift, m.x, m.y);
+        else if (m.dblClick)
             dispatch("Image1DblClick", index, 0, 0, 0, 0, 0);
         return true;
     case ArrayId::Image2:
         if (!tform)
             return true;
-        if (press)
-            dispatch("Image2MouseDown", index, button, 0, shift, x, y);
-        else if (move)
-            dispatch("Image2MouseMove", index, button, 0, shift, x, y);
+        if (m.press)
+            dispatch("Image2MouseDown", index, m.button, 0, m.shift, m.x, m.y);
+        else if (m.move)
+            dispatch("Image2MouseMove", index, m.button, 0, m.shift, m.x, m.y);
         return true;
     case ArrayId::Image3:
-        if (press || release)
-            dispatch(press ? "Image3MouseDown" : "Image3MouseUp", index, button, 0, shift, x, y);
+        if (m.press || m.release)
+            dispatch(m.press ? "Image3MouseDown" : "Image3MouseUp", index, m.button, 0, m.shift, m.x, m.y);
         return true;
     case ArrayId::Picture1:
-        if (press)
-            dispatch("Picture1MouseDown", index, button, 0, shift, x, y);
+        if (m.press)
+            dispatch("Picture1MouseDown", index, m.button, 0, m.shift, m.x, m.y);
         return true;
+    default:
+        return IsLightweight(id);
+    }
+}
+
+// Flat buttons, check boxes, command buttons and typed input fields: their events, and the
+// held-button flag around a press.
+bool GenericForm::windowedMouseEvent(QWidget* control, ArrayId id, int index, const ControlMouse& m, QEvent* event)
+{
+    const bool tform = m_type == FormType::TForm;
+    switch (id) {
     case ArrayId::NGButPicture1:
-        if (press) {
+        if (m.press) {
             glButtonHeldYN = 1;
-            dispatch("NGBUTPICTURE1MouseDown", index, button, 0, 0, 0, 0);
-        } else if (release) {
+            dispatch("NGBUTPICTURE1MouseDown", index, m.button, 0, 0, 0, 0);
+        } else if (m.release) {
             glButtonHeldYN = 0;
-            const bool inside = insideForClick(control, x, y);
+            const bool inside = insideForClick(control, m.x, m.y);
             QPointer<QWidget> guard(control);
             dispatch("NGBUTPICTURE1MouseUp", index, 1, 0, 0, 0, 0);
             if (inside && guard)
@@ -441,34 +476,30 @@ bool GenericForm::controlMouseEvent(QWidget* control, ArrayId id, int index, QEv
         }
         return true;
     case ArrayId::Check1:
-        if (press) {
-            dispatch("Check1MouseDown", index, 1, 0, shift, 0, 0);
+        if (m.press) {
+            dispatch("Check1MouseDown", index, 1, 0, m.shift, 0, 0);
             if (tform)
                 focusKeyboardSink();
-        } else if (release) {
-            dispatch("Check1MouseUp", index, button, 0, shift, x, y);
+        } else if (m.release) {
+            dispatch("Check1MouseUp", index, m.button, 0, m.shift, m.x, m.y);
             if (!tform)
                 focusKeyboardSink();
         }
         return deliverToControlOnly(control, event);
     case ArrayId::Button2:
-        if (press) {
+        if (m.press) {
             glButtonHeldYN = 1;
-            dispatch("Button2MouseDown", index, button, 0, shift, x, y);
-        } else if (release) {
+            dispatch("Button2MouseDown", index, m.button, 0, m.shift, m.x, m.y);
+        } else if (m.release) {
             glButtonHeldYN = 0;
-            dispatch(insideForClick(control, x, y) ? "Button2MouseClick" : "Button2MouseUp", index, button, 0, shift,
-                     x, y);
+            dispatch(insideForClick(control, m.x, m.y) ? "Button2MouseClick" : "Button2MouseUp", index, m.button, 0,
+                     m.shift, m.x, m.y);
         }
         return deliverToControlOnly(control, event);
-    case ArrayId::GIText1:
-        if (press)
+    default:
+        if (m.press)
             dispatch("GIText1MouseDown", index, 1, 0, 0, 0, 0);
         return deliverToControlOnly(control, event);
-    default:
-        // Windowed controls handle their own mouse; the rest swallow it so that nothing
-        // falls through to the form beneath.
-        return IsLightweight(id) || qobject_cast<PictureBox*>(control) != nullptr;
     }
 }
 

@@ -68,7 +68,18 @@ protected:
 private:
     QObject* createElement(ArrayId id);
     void adopt(QObject* element, ArrayId id, int index);
+    // A mouse event of a control as the form procedures count it: buttons and shift as numbers,
+    // the position in twips (in pixels for TForm's Picture1).
+    struct ControlMouse
+    {
+        ControlMouse(const QMouseEvent& event, bool inPixels);
+        bool press, release, move, dblClick;
+        int button, shift;
+        double x, y;
+    };
     bool controlMouseEvent(QWidget* control, ArrayId id, int index, QEvent* event);
+    bool lightweightMouseEvent(QWidget* control, ArrayId id, int index, const ControlMouse& mouse);
+    bool windowedMouseEvent(QWidget* control, ArrayId id, int index, const ControlMouse& mouse, QEvent* event);
     bool buttonPartMouseEvent(ArrayId id, int index, QMouseEvent* event);
     bool keyEvent(QObject* control, ArrayId id, int index, QKeyEvent* event);
     bool passesMoveFilter(double x, double y);

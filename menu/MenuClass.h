@@ -26,6 +26,29 @@ struct FldDef
     quint8 WantAddButYN = 0;
 };
 
+// The arguments of GetMenu by name, in the order of its parameter list, so that a screen can
+// write `menu.GetMenu({.rfProcName = ..., .rfMenuLeft = ...})` with designated initialisers.
+struct GetMenuArgs
+{
+    QString rfProcName;
+    double rfMenuLeft = 0, rfMenuTop = 0, rfMenuWidth = 0, rfMenuHeight = 0;
+    quint8 rfWantUserGetInputYN = 0;
+    double rfUserGILeft = 0, rfUserGITop = 0, rfUserGIWidth = 0, rfUserGIHeight = 0;
+    quint8 rfWantBorderYN = 0, rfShowFldOrTitleYN = 0;
+    qint32 rfMenuBorderColor = 0, rfScrollBarColor = 0, rfScrollBarButColor = 0;
+    quint8 rfScrollBarSize = 20, rfWantVertiLinesYN = 0, rfUseMnemonicYN = 0, rfExitOnExitButYN = 0;
+    quint8 rfWantHorLinesYN = 0, rfPromptOnSingleFldYN = 0, rfTreatFldAsTitleYN = 0;
+    QString rfDefSearchStr;
+    qint16 rfSearchInFldNo = 0, rfReturnStrOfFldNo = 0;
+    QString rfPromptIconDataType = QStringLiteral("NONE");
+    qint16 rfCurSubMenuLevel = 0;
+    QString rfPromptNoStrForSubMenu;
+    quint8 rfMoveMouseOnSingleFldYN = 0, rfWantDataEntryInputYN = 0;
+    QString rfCurThumbNailType = QStringLiteral("NONE");
+    quint8 rfRemoveFolderNameFromFileNameYN = 0, rfUseAnotherBaseFormYN = 0;
+    TForm* rfBaseForm = nullptr;
+};
+
 // The check values of the list being shown, [record][field]; one for the whole program.
 inline std::vector<std::vector<quint8>> ChkBoxValues;
 
@@ -61,6 +84,7 @@ public:
                  const QString& rfPromptNoStrForSubMenu, quint8 rfMoveMouseOnSingleFldYN,
                  quint8 rfWantDataEntryInputYN, const QString& rfCurThumbNailType,
                  quint8 rfRemoveFolderNameFromFileNameYN, quint8 rfUseAnotherBaseFormYN, TForm* rfBaseForm);
+    void GetMenu(const GetMenuArgs& args);
     void GetMenu_KeyDown(int Index, int KeyCode, int Shift);
     void GetMenu_KeyChange(int Index);
     void GetMenuProc_Label1_MouseDown(int Index, int Button, int Shift, double x, double y);
@@ -171,13 +195,25 @@ private:
     QPointer<TForm> InputForm;
     bool LentForm = false; // the forms are a screen's rfBaseForm
 
-    // Layout
+    // Layout: the steps of GetMenu, in order
+    void attachForms(const GetMenuArgs& args);
+    void takeSwitches(const GetMenuArgs& args);
+    bool measurePage(const GetMenuArgs& args);
+    void placeTitles();
+    void placeCells();
+    void placeRowLinesAndCounters();
+    void placeScrollBars(const GetMenuArgs& args);
+    void placeInputBoxes(const GetMenuArgs& args);
+    void showFirstPage(const GetMenuArgs& args);
     void placeTitleButton(int f, double leftDesign);
     void placeCell(int k, int f, int row, double xDesign, double yDesign);
     // Page
     void MoveCurrent(const QString& where);
     void FillPage();
     void DrawRow(int hl);
+    Label* rowCell(int k, int f);
+    void writeCellCaption(int k, int f, Label& label);
+    void refreshCellThumbnail(int k, int f, const Label& label);
     QString CellText(int f) const;
     void ShowPageCounters();
     void PlaceVThumb();

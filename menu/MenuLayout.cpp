@@ -165,58 +165,132 @@ void MenuClass::placeCell(int k, int f, int row, double xDesign, double yDesign)
 
 void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfMenuTop, double rfMenuWidth,
                         double rfMenuHeight, quint8 rfWantUserGetInputYN, double rfUserGILeft, double rfUserGITop,
-                        double rfUserGIWidth, double, quint8 rfWantBorderYN, quint8 rfShowFldOrTitleYN,
+                        double rfUserGIWidth, double rfUserGIHeight, quint8 rfWantBorderYN, quint8 rfShowFldOrTitleYN,
                         qint32 rfMenuBorderColor, qint32 rfScrollBarColor, qint32 rfScrollBarButColor,
-                        quint8 rfScrollBarSize, quint8 rfWantVertiLinesYN, quint8, quint8, quint8 rfWantHorLinesYN,
-                        quint8 rfPromptOnSingleFldYN, quint8 rfTreatFldAsTitleYN, const QString& rfDefSearchStr,
-                        qint16 rfSearchInFldNo, qint16 rfReturnStrOfFldNo, const QString& rfPromptIconDataType,
-                        qint16 rfCurSubMenuLevel, const QString& rfPromptNoStrForSubMenu,
-                        quint8 rfMoveMouseOnSingleFldYN, quint8 rfWantDataEntryInputYN,
-                        const QString& rfCurThumbNailType, quint8 rfRemoveFolderNameFromFileNameYN,
-                        quint8 rfUseAnotherBaseFormYN, TForm* rfBaseForm)
+                        quint8 rfScrollBarSize, quint8 rfWantVertiLinesYN, quint8 rfUseMnemonicYN,
+                        quint8 rfExitOnExitButYN, quint8 rfWantHorLinesYN, quint8 rfPromptOnSingleFldYN,
+                        quint8 rfTreatFldAsTitleYN, const QString& rfDefSearchStr, qint16 rfSearchInFldNo,
+                        qint16 rfReturnStrOfFldNo, const QString& rfPromptIconDataType, qint16 rfCurSubMenuLevel,
+                        const QString& rfPromptNoStrForSubMenu, quint8 rfMoveMouseOnSingleFldYN,
+                        quint8 rfWantDataEntryInputYN, const QString& rfCurThumbNailType,
+                        quint8 rfRemoveFolderNameFromFileNameYN, quint8 rfUseAnotherBaseFormYN, TForm* rfBaseForm)
 {
-    // 1, 2: the forms and the procedure that gets their events.
-    LentForm = rfUseAnotherBaseFormYN == 1 && rfBaseForm;
-    QWidget* clientArea = glMainFrame ? glMainFrame->clientArea() : nullptr;
-    if (LentForm) {
-        MenuForm = rfBaseForm;
-        InputForm = rfBaseForm;
-    } else if (!MenuForm) {
-        MenuForm = new TForm(clientArea);
-    }
-    glCurFormProc = rfProcName;
-    MenuForm->Tag = rfProcName;
-    GenericForm& form = *MenuForm;
+    GetMenu(GetMenuArgs{rfProcName,
+                        rfMenuLeft,
+                        rfMenuTop,
+                        rfMenuWidth,
+                        rfMenuHeight,
+                        rfWantUserGetInputYN,
+                        rfUserGILeft,
+                        rfUserGITop,
+                        rfUserGIWidth,
+                        rfUserGIHeight,
+                        rfWantBorderYN,
+                        rfShowFldOrTitleYN,
+                        rfMenuBorderColor,
+                        rfScrollBarColor,
+                        rfScrollBarButColor,
+                        rfScrollBarSize,
+                        rfWantVertiLinesYN,
+                        rfUseMnemonicYN,
+                        rfExitOnExitButYN,
+                        rfWantHorLinesYN,
+                        rfPromptOnSingleFldYN,
+                        rfTreatFldAsTitleYN,
+                        rfDefSearchStr,
+                        rfSearchInFldNo,
+                        rfReturnStrOfFldNo,
+                        rfPromptIconDataType,
+                        rfCurSubMenuLevel,
+                        rfPromptNoStrForSubMenu,
+                        rfMoveMouseOnSingleFldYN,
+                        rfWantDataEntryInputYN,
+                        rfCurThumbNailType,
+                        rfRemoveFolderNameFromFileNameYN,
+                        rfUseAnotherBaseFormYN,
+                        rfBaseForm});
+}
 
-    // 3: the switches.
-    WantVertiLinesYN = rfWantVertiLinesYN;
-    WantHorLinesYN = rfWantHorLinesYN;
-    PromptOnSingleFldYN = rfPromptOnSingleFldYN;
-    MenuBorderColor = rfMenuBorderColor;
-    TreatFldAsTitleYN = rfTreatFldAsTitleYN;
-    WantUserGetInputYN = rfWantUserGetInputYN;
-    SearchInFldNo = rfSearchInFldNo;
-    ReturnStrOfFldNo = rfReturnStrOfFldNo;
+void MenuClass::GetMenu(const GetMenuArgs& args)
+{
+    attachForms(args);
+    takeSwitches(args);
+    if (!measurePage(args))
+        return;
+    placeTitles();
+    placeCells();
+    placeRowLinesAndCounters();
+    placeScrollBars(args);
+    if (args.rfWantBorderYN == 1) {
+        PlaceControl(*MenuForm, 1, "RECT", 0, 0, MenuWidth, MenuHeight, "", 0, 0, "", 1, 0, "");
+        MenuForm->bringToFront(control(ArrayId::Shape1, 1));
+    }
+    placeInputBoxes(args);
+    showFirstPage(args);
+
+    // Design pixels end here: the form goes to its place in screen pixels.
+    MenuForm->setBackColor(MenuBackColor);
+    MenuForm->setGeometry(RoundToInt(args.rfMenuLeft * glScaleX), RoundToInt(args.rfMenuTop * glScaleY),
+                          RoundToInt(MenuWidth), RoundToInt(MenuHeight));
+    MenuForm->show();
+    MenuForm->raise();
+    focusInputBox();
+    if (WantDataEntryInputYN == 1) {
+        CurRow = 1;
+        CurFldNo = 0;
+        PlaceDataEntryInput();
+    }
+}
+
+// The list draws on a form of its own, or on the screen's form when it lends one; the events of
+// both go to the screen's procedure.
+void MenuClass::attachForms(const GetMenuArgs& args)
+{
+    LentForm = args.rfUseAnotherBaseFormYN == 1 && args.rfBaseForm;
+    if (LentForm) {
+        MenuForm = args.rfBaseForm;
+        InputForm = args.rfBaseForm;
+    } else if (!MenuForm) {
+        MenuForm = new TForm(glMainFrame ? glMainFrame->clientArea() : nullptr);
+    }
+    glCurFormProc = args.rfProcName;
+    MenuForm->Tag = args.rfProcName;
+}
+
+void MenuClass::takeSwitches(const GetMenuArgs& args)
+{
+    WantVertiLinesYN = args.rfWantVertiLinesYN;
+    WantHorLinesYN = args.rfWantHorLinesYN;
+    PromptOnSingleFldYN = args.rfPromptOnSingleFldYN;
+    MenuBorderColor = args.rfMenuBorderColor;
+    TreatFldAsTitleYN = args.rfTreatFldAsTitleYN;
+    WantUserGetInputYN = args.rfWantUserGetInputYN;
+    SearchInFldNo = args.rfSearchInFldNo;
+    ReturnStrOfFldNo = args.rfReturnStrOfFldNo;
     ResetCheckAnchor();
-    ShowFldOrTitleYN = rfShowFldOrTitleYN;
+    ShowFldOrTitleYN = args.rfShowFldOrTitleYN;
     FirstScrollFld = 1;
     FirstMoveSeenYN = 0;
-    PromptIconDataType = rfPromptIconDataType;
+    PromptIconDataType = args.rfPromptIconDataType;
     if (PromptIconDataType == QLatin1String("CHECKBOX"))
         ChkBoxValues.assign(static_cast<size_t>(TRec) + 1, std::vector<quint8>(static_cast<size_t>(TotHorFld), 0));
     moAllChkBoxesSelectedYN = 0;
-    CurThumbNailType = rfCurThumbNailType;
-    RemoveFolderNameFromFileNameYN = rfRemoveFolderNameFromFileNameYN;
-    CurSubMenuLevel = rfCurSubMenuLevel;
-    PromptNoStrForSubMenu = rfPromptNoStrForSubMenu;
-    MoveMouseOnSingleFldYN = rfMoveMouseOnSingleFldYN;
-    WantDataEntryInputYN = rfWantDataEntryInputYN;
-    const bool dataEntry = WantDataEntryInputYN == 1;
-    const int barSize = dataEntry ? 0 : rfScrollBarSize;
+    CurThumbNailType = args.rfCurThumbNailType;
+    RemoveFolderNameFromFileNameYN = args.rfRemoveFolderNameFromFileNameYN;
+    CurSubMenuLevel = args.rfCurSubMenuLevel;
+    PromptNoStrForSubMenu = args.rfPromptNoStrForSubMenu;
+    MoveMouseOnSingleFldYN = args.rfMoveMouseOnSingleFldYN;
+    WantDataEntryInputYN = args.rfWantDataEntryInputYN;
+}
 
-    // 4 to 11: the page arithmetic.
-    MenuWidth = rfMenuWidth;
-    MenuHeight = rfMenuHeight;
+// Title and row heights, rows per page and which scroll bars the list needs; false when not
+// even one row fits.
+bool MenuClass::measurePage(const GetMenuArgs& args)
+{
+    const bool dataEntry = WantDataEntryInputYN == 1;
+    const int barSize = dataEntry ? 0 : args.rfScrollBarSize;
+    MenuWidth = args.rfMenuWidth;
+    MenuHeight = args.rfMenuHeight;
     MenuLeft = 0;
     MenuTop = 0;
     TitleHeight = ShowFldOrTitleYN == 0 ? 0
@@ -228,13 +302,13 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
     HBarHeight = MenuWidth >= TotFldWidth + barSize ? 0 : barSize;
     const int rowPitch = RowHeight + VertiRowGap;
     if (rowPitch <= 0)
-        return;
+        return false;
     if (ShowFldOrTitleYN == 1)
         RowsPerPage = static_cast<qint16>(RoundToInt(MenuHeight - TitleHeight - 30 - HBarHeight) / rowPitch);
     else
         RowsPerPage = static_cast<qint16>(RoundToInt(MenuHeight) / rowPitch);
     if (RowsPerPage < 1)
-        return;
+        return false;
     if (RowsPerPage >= TRec && !dataEntry)
         RowsPerPage = static_cast<qint16>(TRec);
     VBarWidth = barSize;
@@ -244,8 +318,14 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
     TotFldWidth += VBarWidth;
     if (MenuWidth >= TotFldWidth || dataEntry)
         HBarHeight = 0;
+    return true;
+}
 
-    // 12, 13: titles.
+// A title button per field (the last one widened to the list's width) and the lines between
+// fields; one title across the list when the first field's title stands for all.
+void MenuClass::placeTitles()
+{
+    GenericForm& form = *MenuForm;
     double x = 0;
     for (int f = 0; f < TotHorFld; ++f) {
         FldDef& fld = FldDefs[static_cast<size_t>(f)];
@@ -262,32 +342,40 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
     if (TreatFldAsTitleYN == 1 && ShowFldOrTitleYN == 1 && TotHorFld > 0)
         PlaceButton(form, 1, "BUTTON3", 0, 0, MenuWidth, TitleHeight, FldDefs[0].FldTitle, FldForeColor, FldBackColor,
                     FldFontName, FldFontSize, 2, FldBUI, 0, 0, 0, 0, 0);
+}
 
-    // 14, 15: the cells.
+// A page of cells, and in thumbnail lists a bordered picture per cell.
+void MenuClass::placeCells()
+{
+    GenericForm& form = *MenuForm;
     double y = ShowFldOrTitleYN == 1 ? TitleHeight + 15 : 0;
     for (int j = 0; j < RowsPerPage; ++j) {
-        x = 1;
+        double x = 1;
         int k = j * TotHorFld + 1;
         for (int f = 0; f < TotHorFld && x <= MenuWidth; ++f, ++k) {
             placeCell(k, f, j, x, y);
             x += FldDefs[static_cast<size_t>(f)].FldWidth;
         }
-        y += rowPitch;
+        y += RowHeight + VertiRowGap;
     }
-    if (isThumbnailList()) {
-        for (int k = 1; k <= RowsPerPage * TotHorFld; ++k) {
-            PlaceControl(form, k, "IMAGE1", 0, 0, 0, 0, "", 0, 0, "", 0, 0, "");
-            if (auto* image = form.elementAs<ImageControl>(ArrayId::Image1, k)) {
-                image->setBorder(true);
-                image->setCursor(StockCursor(StockCursorNo::PointingHand));
-            }
+    if (!isThumbnailList())
+        return;
+    for (int k = 1; k <= RowsPerPage * TotHorFld; ++k) {
+        PlaceControl(form, k, "IMAGE1", 0, 0, 0, 0, "", 0, 0, "", 0, 0, "");
+        if (auto* image = form.elementAs<ImageControl>(ArrayId::Image1, k)) {
+            image->setBorder(true);
+            image->setCursor(StockCursor(StockCursorNo::PointingHand));
         }
     }
+}
 
-    // 16 to 18: row lines, the prompt overlay, the counter strips.
+// The lines between rows, the prompt's overlay and the two counter strips above and below.
+void MenuClass::placeRowLinesAndCounters()
+{
+    GenericForm& form = *MenuForm;
     if (WantHorLinesYN == 1) {
-        y = TitleHeight + 13;
-        for (int i = 1; i <= RowsPerPage + 1; ++i, y += rowPitch)
+        double y = TitleHeight + 13;
+        for (int i = 1; i <= RowsPerPage + 1; ++i, y += RowHeight + VertiRowGap)
             placeLine(form, "LINE2", ArrayId::Line2, i, 0, y, MenuWidth - VBarWidth, y, MenuBorderColor);
     }
     PlaceControl(form, 1, "LABEL4", 0, 0, 0, 0, "", MenuForeColor, MenuBackColor, MenuFontName, MenuFontSize, 0,
@@ -304,15 +392,21 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         if (auto* strip = form.elementAs<Label>(ArrayId::Label2, i)) {
             strip->setCursor(StockCursor(StockCursorNo::PointingHand));
             strip->setTransparent(true);
-            if (RowsPerPage >= TRec && !dataEntry)
+            if (RowsPerPage >= TRec && WantDataEntryInputYN != 1)
                 strip->hide();
         }
     }
+}
 
-    // 19, 20: the scroll bars.
-    const double s = barSize;
+// The home-made bars: a track, two end lines, two arrows and a thumb sized by the hidden part.
+void MenuClass::placeScrollBars(const GetMenuArgs& args)
+{
+    GenericForm& form = *MenuForm;
+    const bool dataEntry = WantDataEntryInputYN == 1;
+    const double s = dataEntry ? 0 : args.rfScrollBarSize;
     if (RowsPerPage < TRec && !dataEntry) {
-        placeBarLabel(form, 1, MenuWidth - s + 1, TitleHeight - 1, s, MenuHeight + 1 - TitleHeight, rfScrollBarColor);
+        placeBarLabel(form, 1, MenuWidth - s + 1, TitleHeight - 1, s, MenuHeight + 1 - TitleHeight,
+                      args.rfScrollBarColor);
         placeLine(form, "LINE3", ArrayId::Line3, 1, MenuWidth - s + 1, TitleHeight + 15, MenuWidth - 1,
                   TitleHeight + 15, MenuBorderColor);
         placeLine(form, "LINE3", ArrayId::Line3, 2, MenuWidth - s + 1, MenuHeight - 15, MenuWidth - 1, MenuHeight - 15,
@@ -321,11 +415,11 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         placeArrow(form, 2, MenuWidth - s + s / 2 - 4, MenuHeight - 12, StockIconNo::ArrowDown);
         const double d = qMax(20.0, qAbs(TitleHeight + 15 - (MenuHeight - 15)) - (TRec - RowsPerPage) * 5.0);
         form.bringToFront(
-            placeBarLabel(form, 2, MenuWidth - s + 1, TitleHeight + 15, s - 1, d, rfScrollBarButColor));
+            placeBarLabel(form, 2, MenuWidth - s + 1, TitleHeight + 15, s - 1, d, args.rfScrollBarButColor));
     }
     if (TotFldWidth > MenuWidth && !dataEntry) {
         const double h = HBarHeight;
-        placeBarLabel(form, 3, 0, MenuHeight - h, MenuWidth - VBarWidth + 1, h, rfScrollBarColor);
+        placeBarLabel(form, 3, 0, MenuHeight - h, MenuWidth - VBarWidth + 1, h, args.rfScrollBarColor);
         placeLine(form, "LINE3", ArrayId::Line3, 3, 15, MenuHeight - h, 15, MenuHeight, MenuBorderColor);
         placeLine(form, "LINE3", ArrayId::Line3, 4, MenuWidth - s + 1, MenuHeight - h, MenuWidth - s + 1, MenuHeight,
                   MenuBorderColor);
@@ -334,25 +428,22 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         const QWidget* line4 = control(ArrayId::Line3, 4);
         const double line4X = line4 ? line4->x() / glScaleX : MenuWidth - s + 1;
         const double e = qMax(20.0, line4X - (TotHorFld * 5 + 5));
-        form.bringToFront(placeBarLabel(form, 4, 15, MenuHeight - h, e, h, rfScrollBarButColor));
+        form.bringToFront(placeBarLabel(form, 4, 15, MenuHeight - h, e, h, args.rfScrollBarButColor));
         HScrollBase = static_cast<qint16>(FirstScrollFld + 1);
     }
+}
 
-    // 21: the border.
-    if (rfWantBorderYN == 1) {
-        PlaceControl(form, 1, "RECT", 0, 0, MenuWidth, MenuHeight, "", 0, 0, "", 1, 0, "");
-        form.bringToFront(control(ArrayId::Shape1, 1));
-    }
-
-    // 22, 23: the data-entry box or the input box.
+// A data-entry list types into a box over its prompt; a list with type-ahead into a box on a
+// form of its own, placed where the screen asks (often far outside the visible area).
+void MenuClass::placeInputBoxes(const GetMenuArgs& args)
+{
     const QFont boxFont = FontFor(MenuFontName, MenuFontSize * (glScaleX / glScaleY + 0.2), "1");
     const int boxHeight = RoundToInt(RowHeight * glScaleY);
-    if (dataEntry) {
+    if (WantDataEntryInputYN == 1) {
         WantUserGetInputYN = 0;
         VBarWidth = 0;
         HBarHeight = 0;
-        auto* box = static_cast<QLineEdit*>(form.load(ArrayId::Text1, 1));
-        if (box) {
+        if (auto* box = static_cast<QLineEdit*>(MenuForm->load(ArrayId::Text1, 1))) {
             setBoxColours(box, Colour::White, Colour::Red);
             box->setFont(boxFont);
             box->resize(box->width(), boxHeight);
@@ -365,26 +456,30 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
         CurRow = 1;
         CurFldNo = 0;
     }
-    if (WantUserGetInputYN == 1) {
-        if (!InputForm)
-            InputForm = new TForm(clientArea);
-        const int width = RoundToInt(rfUserGIWidth * glScaleX);
-        if (auto* box = static_cast<QLineEdit*>(InputForm->load(ArrayId::Text1, 1))) {
-            box->setGeometry(0, 0, width, boxHeight);
-            setBoxColours(box, PromptForeColor, PromptBackColor);
-            box->setFont(boxFont);
-            box->setMaxLength(40);
-            box->show();
-        }
-        InputForm->Tag = rfProcName;
-        InputForm->setBackColor(MenuBackColor);
-        InputForm->setGeometry(RoundToInt(rfUserGILeft * glScaleX), RoundToInt(rfUserGITop * glScaleY), width,
-                               boxHeight);
-        InputForm->show();
-        focusInputBox();
+    if (WantUserGetInputYN != 1)
+        return;
+    if (!InputForm)
+        InputForm = new TForm(glMainFrame ? glMainFrame->clientArea() : nullptr);
+    const int width = RoundToInt(args.rfUserGIWidth * glScaleX);
+    if (auto* box = static_cast<QLineEdit*>(InputForm->load(ArrayId::Text1, 1))) {
+        box->setGeometry(0, 0, width, boxHeight);
+        setBoxColours(box, PromptForeColor, PromptBackColor);
+        box->setFont(boxFont);
+        box->setMaxLength(40);
+        box->show();
     }
+    InputForm->Tag = args.rfProcName;
+    InputForm->setBackColor(MenuBackColor);
+    InputForm->setGeometry(RoundToInt(args.rfUserGILeft * glScaleX), RoundToInt(args.rfUserGITop * glScaleY), width,
+                           boxHeight);
+    InputForm->show();
+    focusInputBox();
+}
 
-    // 24 to 27: screen pixels from here on; the first page.
+// Screen pixels from here on: the first page with its prompt, moved to the default search's
+// record when there is one.
+void MenuClass::showFirstPage(const GetMenuArgs& args)
+{
     MenuWidth *= glScaleX;
     MenuHeight *= glScaleY;
     PrevThumbCi = 0;
@@ -393,31 +488,19 @@ void MenuClass::GetMenu(const QString& rfProcName, double rfMenuLeft, double rfM
     MoveCurrent("TOP");
     DrawRow(1);
     PromptOnYN = 1;
-    if (!TrimSpaces(rfDefSearchStr).isEmpty()) {
+    if (!TrimSpaces(args.rfDefSearchStr).isEmpty()) {
         ClearInputOnKeyYN = 1;
-        FindRecord(rfDefSearchStr, 1);
+        FindRecord(args.rfDefSearchStr, 1);
     }
-    if (QLineEdit* box = inputBox()) {
-        box->setText(SearchText);
-        box->setCursorPosition(0);
-        if (TrimmedLength(box->text()) > 1) {
-            ClearInputOnKeyYN = 1;
-        } else {
-            ClearInputOnKeyYN = 0;
-            box->setCursorPosition(1);
-        }
-    }
-
-    // 28, 29: show it.
-    MenuForm->setBackColor(MenuBackColor);
-    MenuForm->setGeometry(RoundToInt(rfMenuLeft * glScaleX), RoundToInt(rfMenuTop * glScaleY), RoundToInt(MenuWidth),
-                          RoundToInt(MenuHeight));
-    MenuForm->show();
-    MenuForm->raise();
-    focusInputBox();
-    if (dataEntry) {
-        CurRow = 1;
-        CurFldNo = 0;
-        PlaceDataEntryInput();
+    QLineEdit* box = inputBox();
+    if (!box)
+        return;
+    box->setText(SearchText);
+    box->setCursorPosition(0);
+    if (TrimmedLength(box->text()) > 1) {
+        ClearInputOnKeyYN = 1;
+    } else {
+        ClearInputOnKeyYN = 0;
+        box->setCursorPosition(1);
     }
 }

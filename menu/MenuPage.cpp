@@ -152,67 +152,21 @@ void MenuClass::DrawRow(int hl)
         PromptOnYN = static_cast<quint8>(hl);
         return;
     }
-    GenericForm& form = *MenuForm;
-    const bool checkBoxes = PromptIconDataType == QLatin1String("CHECKBOX");
-    auto* overlay = form.elementAs<Label>(ArrayId::Label4, 1);
+    auto* overlay = MenuForm->elementAs<Label>(ArrayId::Label4, 1);
     int k = (CurRow - 1) * TotHorFld + 1;
     for (int f = 0; f < TotHorFld && k <= RowsPerPage * TotHorFld; ++f, ++k) {
         if (f > 0 && f <= FirstScrollFld)
             f = FirstScrollFld;
-        // A field beyond the right edge gets its title now, to find where the page ends.
-        if (!titleButton(f) && f > 0) {
-            const QWidget* previous = titleButton(f - 1);
-            const double left = previous ? (previous->x() + previous->width()) / glScaleX : 0;
-            placeTitleButton(f, left);
-            if (WantVertiLinesYN == 1) {
-                PlaceControl(form, f + 1, "LINE1", left, TitleHeight, left, MenuHeight / glScaleY - HBarHeight, "", 0,
-                             MenuBorderColor, "", 1, 0, "");
-                form.bringToFront(control(ArrayId::Line1, f + 1));
-            }
-        }
-        const QWidget* title = titleButton(f);
-        if (title && title->x() > MenuWidth)
-            break;
-        Label* label = cellLabel(k);
-        if (!label && title) {
-            const Label* above = cellLabel(k - 1);
-            placeCell(k, f, CurRow - 1, title->x() / glScaleX, above ? above->y() / glScaleY : 0);
-            label = cellLabel(k);
-        }
-        if (!label)
+        Label* label = rowCell(k, f);
+        if (!label) {
+            const QWidget* title = titleButton(f);
+            if (title && title->x() > MenuWidth)
+                break;
             continue;
-
-        QString caption = CellText(f);
-        if (RemoveFolderNameFromFileNameYN == 1)
-            caption = FileNamePart(caption) + u' ';
-        if (checkBoxes) {
-            if (TrimSpaces(caption).isEmpty()) {
-                caption.clear();
-                if (QWidget* box = control(ArrayId::Check1, k))
-                    box->hide();
-            }
-            caption.prepend(QStringLiteral("    "));
         }
-        label->setText(caption);
-        FitCaption(MenuForm, label, MenuFontName, RoundToInt(cellFontSize()), MenuTextBUI);
-
-        if (isThumbnailList() && hl == 0) {
-            if (auto* image = form.elementAs<ImageControl>(ArrayId::Image1, k)) {
-                const QString path = CellText(f);
-                const bool blank = TrimSpaces(path).isEmpty();
-                if (blank) {
-                    image->setPicture(Picture());
-                    image->setProperty(PathTag, QString());
-                } else if (path != image->property(PathTag).toString()) {
-                    image->hide();
-                    // FitThumbnail shows it at most a fifth beyond the cell.
-                    const QSize fitInto(RoundUp(1.2 * label->width()), RoundUp(1.2 * (RowHeight - 15) * glScaleY));
-                    LoadThumbnail(*image, path, CurThumbNailType, fitInto);
-                    image->setProperty(PathTag, path);
-                    FitThumbnail(k);
-                }
-            }
-        }
+        writeCellCaption(k, f, *label);
+        if (isThumbnailList() && hl == 0)
+            refreshCellThumbnail(k, f, *label);
 
         // A plain redraw of the cell under the overlay takes the overlay away with the prompt.
         if (hl == 0 && overlay && overlay->isVisible() && overlay->geometry() == label->geometry())
@@ -224,7 +178,7 @@ void MenuClass::DrawRow(int hl)
                 ShowPromptOverlay(label);
                 break;
             }
-            label->setBackColor(isThumbnailList() ? 14606046 : MenuBackColor);
+            label->setBackColor(isThumbnailList() ? Colour::PaleGrey : MenuBackColor);
             label->setForeColor(MenuForeColor);
         } else if (hl == 1) {
             label->setBackColor(PromptBackColor);
@@ -240,6 +194,69 @@ void MenuClass::DrawRow(int hl)
             PlaceEntryButtons(f, k, hl);
     }
     PromptOnYN = static_cast<quint8>(hl);
+}
+
+// The cell k of field f in the current row, placed now when the field lies beyond the page's
+// right edge so far; nullptr past the list's width.
+Label* MenuClass::rowCell(int k, int f)
+{
+    if (!titleButton(f) && f > 0) {
+        const QWidget* previous = titleButton(f - 1);
+        const double left = previous ? (previous->x() + previous->width()) / glScaleX : 0;
+        placeTitleButton(f, left);
+        if (WantVertiLinesYN == 1) {
+            PlaceControl(*MenuForm, f + 1, "LINE1", left, TitleHeight, left, MenuHeight / glScaleY - HBarHeight, "", 0,
+                         MenuBorderColor, "", 1, 0, "");
+            MenuForm->bringToFront(control(ArrayId::Line1, f + 1));
+        }
+    }
+    const QWidget* title = titleButton(f);
+    if (title && title->x() > MenuWidth)
+        return nullptr;
+    Label* label = cellLabel(k);
+    if (!label && title) {
+        const Label* before = cellLabel(k - 1);
+        placeCell(k, f, CurRow - 1, title->x() / glScaleX, before ? before->y() / glScaleY : 0);
+        label = cellLabel(k);
+    }
+    return label;
+}
+
+void MenuClass::writeCellCaption(int k, int f, Label& label)
+{
+    QString caption = CellText(f);
+    if (RemoveFolderNameFromFileNameYN == 1)
+        caption = FileNamePart(caption) + u' ';
+    if (PromptIconDataType == QLatin1String("CHECKBOX")) {
+        if (TrimSpaces(caption).isEmpty()) {
+            caption.clear();
+            if (QWidget* box = control(ArrayId::Check1, k))
+                box->hide();
+        }
+        caption.prepend(QStringLiteral("    "));
+    }
+    label.setText(caption);
+    FitCaption(MenuForm, &label, MenuFontName, RoundToInt(cellFontSize()), MenuTextBUI);
+}
+
+// Loads the cell's picture only when the cell shows another file than before.
+void MenuClass::refreshCellThumbnail(int k, int f, const Label& label)
+{
+    auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
+    if (!image)
+        return;
+    const QString path = CellText(f);
+    if (TrimSpaces(path).isEmpty()) {
+        image->setPicture(Picture());
+        image->setProperty(PathTag, QString());
+    } else if (path != image->property(PathTag).toString()) {
+        image->hide();
+        // FitThumbnail shows it at most a fifth beyond the cell.
+        const QSize fitInto(RoundUp(1.2 * label.width()), RoundUp(1.2 * (RowHeight - 15) * glScaleY));
+        LoadThumbnail(*image, path, CurThumbNailType, fitInto);
+        image->setProperty(PathTag, path);
+        FitThumbnail(k);
+    }
 }
 
 void MenuClass::ShowPromptOverlay(Label* label)
