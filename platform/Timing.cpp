@@ -4,6 +4,22 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+namespace {
+
+class SystemTickClock : public TickClock
+{
+public:
+    SystemTickClock() { m_started.start(); }
+    qint64 milliseconds() const override { return m_started.elapsed(); }
+
+private:
+    QElapsedTimer m_started;
+};
+
+TickClock* installedClock = nullptr;
+
+} // namespace
+
 void SleepMilliseconds(int milliseconds)
 {
     if (milliseconds > 0)
@@ -15,12 +31,13 @@ void ProcessPendingEvents()
     QCoreApplication::processEvents();
 }
 
+void SetTickClock(TickClock* clock)
+{
+    installedClock = clock;
+}
+
 qint64 TickCount()
 {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock.elapsed();
+    static const SystemTickClock system;
+    return installedClock ? installedClock->milliseconds() : system.milliseconds();
 }

@@ -18,9 +18,33 @@ private slots:
     void signalsEndTheNormalWay();
 
 private:
-    // A started program with its own data folder, waited on until its window exists.
+    // A started program with its own data folder, waited on until it holds the instance lock and
+    // catches the end signals.
     bool startProgram(QProcess& process, const QString& dataHome);
 };
+
+namespace {
+
+// The signals that the process has handlers for, from the SigCgt mask in /proc.
+quint64 caughtSignals(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+bool catchesEndSignals(qint64 pid)
+{
+    const quint64 wanted = (quint64(1) << (SIGTERM - 1)) | (quint64(1) << (SIGINT - 1));
+    return (caughtSignals(pid) & wanted) == wanted;
+}
+
+} // namespace
 
 bool TestStartup::startProgram(QProcess& process, const QString& dataHome)
 {
@@ -28,14 +52,13 @@ bool TestStartup::startProgram(QProcess& process, const QString& dataHome)
     env.insert("XDG_DATA_HOME", dataHome);
     process.setProcessEnvironment(env);
     process.start(PIXARO_BINARY, {});
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(20000))
         return false;
-    // The lock file appears before the window; give the event loop time to come up.
+    // A signal that came before the handlers are in place would end the program abnormally.
     const QString lock = dataHome + "/Varnholt/Pixaro/Pixaro.lock";
-    for (int i = 0; i < 200 && !QFile::exists(lock); ++i)
-        QTest::qWait(50);
-    QTest::qWait(1000);
-    return QFile::exists(lock) && process.state() == QProcess::Running;
+    const auto ready = [&] { return QFile::exists(lock) && catchesEndSignals(process.processId()); };
+    return QTest::qWaitFor([&] { return process.state() != QProcess::Running || ready(); }, 20000)
+           && process.state() == QProcess::Running;
 }
 
 void TestStartup::secondStartEndsAtOnce()
@@ -77,7 +100,7 @@ void TestStartup::signalsEndTheNormalWay()
     TempTree tree;
     QProcess program;
     QVERIFY(startProgram(program, tree.folder("data")));
-    ::kill(static_cast<pid_t>(program.processId()), signal);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

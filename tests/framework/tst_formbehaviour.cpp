@@ -99,18 +99,19 @@ void TestFormBehaviour::escapeEndsAHold()
         if (event.name != "NGBUTPICTURE1MouseDown")
             return;
         heldDuringHold = glButtonHeldYN;
-        // The viewer repeats its action while the button stays held.
+        // The viewer repeats its action while the button stays held; Escape comes on the third.
+        const auto escape = [&form] { QTest::keyClick(form.keyboardSink(), Qt::Key_Escape); };
         while (glButtonHeldYN != 0 && repeats < 1000) {
-            ++repeats;
+            if (++repeats == 3)
+                QTimer::singleShot(0, &form, escape);
             WaitWhileButtonHeld(50);
         }
     };
-    QTimer::singleShot(120, &form, [&form] { QTest::keyClick(form.keyboardSink(), Qt::Key_Escape); });
     QTest::mousePress(form.elementAs<QWidget>(ArrayId::NGButPicture1, 2), Qt::LeftButton, {}, QPoint(5, 5));
     m_list.onEvent = nullptr;
     QCOMPARE(heldDuringHold, quint8(1));
     QCOMPARE(glButtonHeldYN, quint8(0));
-    QVERIFY(repeats > 0 && repeats < 1000);
+    QCOMPARE(repeats, 3);
     QCOMPARE(m_list.named("Text1KeyDown").last().keyCode, 27);
 }
 
@@ -120,7 +121,10 @@ void TestFormBehaviour::frameGoesBackToMaximised()
     m_frame->setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(m_frame->windowState().testFlag(Qt::WindowMaximized));
     m_frame->setWindowState(Qt::WindowMinimized);
-    QTest::qWait(50);
+    // A reaction to the change would be posted; the marker runs after it.
+    bool markerRan = false;
+    QTimer::singleShot(0, m_frame, [&markerRan] { markerRan = true; });
+    QTRY_VERIFY(markerRan);
     QVERIFY(m_frame->windowState().testFlag(Qt::WindowMinimized));
     m_frame->showMaximisedOnScreen();
 }

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 class TestMenuNavigation : public PixaroTest
 {
     Q_OBJECT
@@ -51,6 +53,17 @@ private:
                 return form->elementAs<QLineEdit>(ArrayId::Text1, 1);
         }
         return nullptr;
+    }
+    // Releases the button over label on the first pass of the event loop where done() holds, so
+    // that a press is a click or a hold by what the list did, not by how fast the machine is.
+    static void releaseWhen(Label* label, std::function<bool()> done = [] { return true; })
+    {
+        QTimer::singleShot(0, label, [label, done = std::move(done)] {
+            if (done())
+                QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+            else
+                releaseWhen(label, done);
+        });
     }
     void press(const QList<int>& keys)
     {
@@ -268,19 +281,20 @@ void TestMenuNavigation::counterStripClickAndHold()
     ListOptions options;
     options.height = HeightForRows(10, options);
     ShowTestList(m_menu, NumberedItems(50), options);
+    // Up on the first pass of the event loop, which is the list's wait for the release: a click.
     Label* down = strip(2);
-    QTimer::singleShot(30, down, [down] { QTest::mouseRelease(down, Qt::LeftButton, {}, QPoint(5, 5)); });
+    releaseWhen(down);
     QTest::mousePress(down, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(m_menu.GetMenuLastCi(), 1);
 
-    QTimer::singleShot(600, down, [down] { QTest::mouseRelease(down, Qt::LeftButton, {}, QPoint(5, 5)); });
+    // Held: the step repeats until the button comes up.
+    releaseWhen(down, [this] { return m_menu.GetMenuLastCi() >= 3; });
     QTest::mousePress(down, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY2(m_menu.GetMenuLastCi() >= 3, qPrintable(QString::number(m_menu.GetMenuLastCi())));
-    const int held = m_menu.GetMenuLastCi();
+    QCOMPARE(m_menu.GetMenuLastCi(), 3);
     Label* up = strip(1);
-    QTimer::singleShot(30, up, [up] { QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(5, 5)); });
+    releaseWhen(up);
     QTest::mousePress(up, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m_menu.GetMenuLastCi(), held - 1);
+    QCOMPARE(m_menu.GetMenuLastCi(), 2);
 }
 
 void TestMenuNavigation::thumbDragAndTrackPress()

@@ -28,7 +28,6 @@ private slots:
 void TestFileSystem::listEntries()
 {
     TempTree tree;
-    QVERIFY(tree.isValid());
     tree.file(".hidden");
     tree.file("xjpeg");
     tree.file("a.jpg");

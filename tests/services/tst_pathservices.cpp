@@ -122,7 +122,6 @@ void TestPathServices::fileAndFolderTests()
     QFETCH(int, isFile);
     QFETCH(int, isFolder);
     TempTree tree;
-    QVERIFY(tree.isValid());
     tree.file("pics/a.jpg");
     tree.file("pics/*.jpg");
     tree.file("pics/?.jpg");

@@ -6,13 +6,11 @@
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include <fcntl.h>
@@ -196,29 +194,26 @@ void TestPictureLoading::notARegularFile()
     else
         tree.folder(name);
 
-    // Should the loader open the FIFO, a writer that opens and closes it ends the read, so a
-    // fault fails here instead of hanging the run.
+    // A reader that opens the FIFO blocks until a writer comes, and a writer's non-blocking open
+    // succeeds only while a reader has it open: the watcher both notices that fault and ends it.
     std::atomic<bool> done{false};
-    std::thread unblocker([&] {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::atomic<bool> opened{false};
+    std::thread watcher([&] {
         while (fifo && !done) {
             const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
+            if (fd >= 0) {
+                opened = true;
                 ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::this_thread::yield();
         }
     });
-    QElapsedTimer timer;
-    timer.start();
     const Picture picture = LoadPictureFile(path);
-    const qint64 elapsed = timer.elapsed();
     done = true;
-    unblocker.join();
+    watcher.join();
 
+    QVERIFY(!opened);
     QVERIFY(isPlaceholder(picture));
-    QVERIFY2(elapsed < 2000, qPrintable(QString("took %1 ms").arg(elapsed)));
 }
 
 PIXARO_TEST_MAIN(TestPictureLoading)

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 
 // A temporary folder under the test's HOME (so on the same file system as its trash), with
-// helpers to lay out files, folders and dates.
+// helpers to lay out files, folders and dates. What it cannot lay out ends the test run with the
+// path and the reason.
 class TempTree
 {
 public:
     TempTree();
 
-    bool isValid() const { return m_dir.isValid(); }
     // The root, without a trailing '/'.
     QString root() const { return m_dir.path(); }
     QString path(const QString& relative) const { return root() + '/' + relative; }
