@@ -10,7 +10,7 @@ MDITForm* ShowTestFrame()
     auto* frame = new MDITForm;
     frame->showMaximisedOnScreen();
     if (!QTest::qWaitForWindowExposed(frame))
-        qWarning("the test frame was not exposed");
+        QTest::qFail("the test frame was not exposed", __FILE__, __LINE__);
     glMainFrame = frame;
     EnsureListBaseForm();
     return frame;
