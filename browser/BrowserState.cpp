@@ -20,8 +20,16 @@ void ResetBrowserState()
     glCurDrive.clear();
     glCurThumbNailType.clear();
     glCurFileName.clear();
+    glFolderNames = QStringList{QString()};
     glFileList = QList<FileEntry>{FileEntry{}};
+    glTotFileSize = 0;
     glPathList = QStringList{QString()};
+    glLocalMenuOpenYN = 0;
+    glShowingFindResultYN = 0;
+    glEnterOpensYN = 0;
+    glCurAlbumType.clear();
+    glCurAlbumName.clear();
+    glAlbumBasketShownYN = 0;
     release(glTopForm);
     release(glLeftForm);
     release(glBottomForm);

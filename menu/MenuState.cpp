@@ -1,8 +1,11 @@
 #include "menu/MenuState.h"
 
+#include "menu/LocalMenu.h"
 #include "menu/MenuClass.h"
 
 void ResetMenuState()
 {
     ChkBoxValues.clear();
+    glLocalMenu.UnLoadMenuClass();
+    glLocalMenu = MenuClass();
 }
