@@ -69,6 +69,7 @@ void TestStartup::signalsEndTheNormalWay_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
 }
 
 void TestStartup::signalsEndTheNormalWay()
