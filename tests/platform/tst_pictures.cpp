@@ -248,11 +248,20 @@ void TestPictures::singleInstanceLock()
     {
         SingleInstanceLock running(first.root());
         QVERIFY(running.acquired());
-        QVERIFY(!SingleInstanceLock(first.root()).acquired());
+        const SingleInstanceLock second(first.root());
+        QVERIFY(!second.acquired());
+        QVERIFY(second.heldElsewhere());
+        QVERIFY(second.problem().isEmpty());
         // Another data folder is another user's or test's program.
         QVERIFY(SingleInstanceLock(other.root()).acquired());
     }
     QVERIFY(SingleInstanceLock(first.root()).acquired());
+
+    // A file where the folder should be is no other program's lock, and says what is wrong.
+    const SingleInstanceLock blocked(first.file("plain") + "/Varnholt/Pixaro");
+    QVERIFY(!blocked.acquired());
+    QVERIFY(!blocked.heldElsewhere());
+    QCOMPARE(blocked.problem(), QString("Not a directory"));
 }
 
 PIXARO_TEST_MAIN(TestPictures)
