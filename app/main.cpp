@@ -8,14 +8,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     SetApplicationNames();
-    const SingleInstanceLock instance(ProgramDataFolder());
-    if (!instance.acquired())
+    const QString dataFolder = ProgramDataFolder();
+    const SingleInstanceLock instance(dataFolder);
+    if (instance.heldElsewhere())
         return 0;
+    // A data folder we cannot write to must not keep the program from starting.
+    if (!instance.acquired()) {
+        QTextStream(stderr) << "Pixaro: cannot use the data folder " << dataFolder << " (" << instance.problem()
+                            << "); starting without the single-instance check, settings will not be saved\n";
+    }
     QApplication app(argc, argv);
     ConfigureApplication();
     RegisterFormProcedures();

@@ -6,6 +6,7 @@
 #include "framework/TForm.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
+#include "framework/controls/LineControl.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
@@ -425,8 +426,9 @@ void MenuClass::placeScrollBars(const GetMenuArgs& args)
                   MenuBorderColor);
         placeArrow(form, 3, 4, MenuHeight - 15, StockIconNo::ArrowLeft);
         placeArrow(form, 4, MenuWidth - 13, MenuHeight - 15, StockIconNo::ArrowRight);
-        const QWidget* line4 = control(ArrayId::Line3, 4);
-        const double line4X = line4 ? line4->x() / glScaleX : MenuWidth - s + 1;
+        // The line's own x: its widget box is widened for the pen.
+        const auto* line4 = qobject_cast<LineControl*>(control(ArrayId::Line3, 4));
+        const double line4X = line4 ? line4->start().x() / glScaleX : MenuWidth - s + 1;
         const double e = qMax(20.0, line4X - (TotHorFld * 5 + 5));
         form.bringToFront(placeBarLabel(form, 4, 15, MenuHeight - h, e, h, args.rfScrollBarButColor));
         HScrollBase = static_cast<qint16>(FirstScrollFld + 1);

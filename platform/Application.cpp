@@ -56,4 +56,6 @@ void InstallTerminationHandler(std::function<void()> onTerminate)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // The terminal the program was started from has closed.
+    sigaction(SIGHUP, &action, nullptr);
 }

@@ -7,5 +7,5 @@
 void SetApplicationNames();
 // Style, font substitutes and decoder limits that every run, tests included, relies on.
 void ConfigureApplication();
-// Runs onTerminate on the event loop when SIGTERM or SIGINT arrives.
+// Runs onTerminate on the event loop when SIGTERM, SIGINT or SIGHUP arrives.
 void InstallTerminationHandler(std::function<void()> onTerminate);

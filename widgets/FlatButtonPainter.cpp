@@ -82,8 +82,11 @@ QImage RaisedFaceImage(QSize size, qint32 colour, int shadeRows, const QString& 
     const QRgb outline = state == QLatin1String("UP") ? qRgb(11, 11, 11) : qRgb(220, 220, 220);
     for (int x = 1; x < W - 1; ++x)
         image.setPixel(x, 0, outline);
-    for (int x = 0; x < W; ++x)
-        image.setPixel(x, H - 1, outline);
+    // A face one row high is all top row: its corners stay face.
+    if (H > 1) {
+        for (int x = 0; x < W; ++x)
+            image.setPixel(x, H - 1, outline);
+    }
     for (int y = 1; y < H; ++y) {
         image.setPixel(0, y, outline);
         image.setPixel(W - 1, y, outline);
@@ -114,7 +117,9 @@ void PaintButtonFace(PictureBox* button, qint32 colour, const QString& state, in
         button->update();
         return;
     }
-    const QSize size(RoundToInt(200 * glScaleX), RoundToInt(button->height() * glScaleY));
+    // The button's height is already in screen pixels: scaling it again would push the band and
+    // the bottom outline below the visible button.
+    const QSize size(RoundToInt(200 * glScaleX), button->height());
     const QImage face = RaisedFaceImage(size, colour, shadeRows, state);
     if (cache) {
         cache->resize(face.size());

@@ -1,12 +1,31 @@
-// The program as a whole process: one instance per data folder, and a clean end on signals.
+// The program as a whole process: one instance per data folder, a start without a usable data
+// folder, and a clean end on signals.
 #include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
+
+namespace {
+
+// Whether the process has a handler of its own for the signal (the caught mask in /proc).
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+} // namespace
 
 class TestStartup : public PixaroTest
 {
@@ -14,6 +33,8 @@ class TestStartup : public PixaroTest
 
 private slots:
     void secondStartEndsAtOnce();
+    void unusableDataFolderStillStarts_data();
+    void unusableDataFolderStillStarts();
     void signalsEndTheNormalWay_data();
     void signalsEndTheNormalWay();
 
@@ -87,11 +108,50 @@ void TestStartup::secondStartEndsAtOnce()
     QVERIFY(first.waitForFinished(20000));
 }
 
+void TestStartup::unusableDataFolderStillStarts_data()
+{
+    // A regular file where a folder of the data folder's path should be.
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("XDG_DATA_HOME is a file") << "data";
+    QTest::newRow("the data folder is a file") << "data/Varnholt/Pixaro";
+}
+
+void TestStartup::unusableDataFolderStillStarts()
+{
+    QFETCH(QString, blocker);
+    TempTree tree;
+    tree.file(blocker, "not a folder");
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", tree.path("data"));
+    program.setProcessEnvironment(env);
+    program.start(PIXARO_BINARY, {});
+    QVERIFY(program.waitForStarted(10000));
+    // No lock file to wait for: the program catches SIGTERM once its frame exists.
+    const auto upOrGone = [&program] {
+        return program.state() != QProcess::Running || catchesSignal(program.processId(), SIGTERM);
+    };
+    QTest::qWaitFor(upOrGone, 20000);
+    QVERIFY(catchesSignal(program.processId(), SIGTERM));
+    QTest::qWait(1000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains("cannot use the data folder " + tree.path("data/Varnholt/Pixaro")),
+             qPrintable(errors));
+    QVERIFY(QFileInfo(tree.path(blocker)).isFile());
+}
+
 void TestStartup::signalsEndTheNormalWay_data()
 {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
 }
 
 void TestStartup::signalsEndTheNormalWay()

@@ -12,9 +12,10 @@ void ShowTestList(MenuClass& menu, const QStringList& items, const ListOptions& 
     menu.UnLoadMenuClass();
     menu.SetMenuCommonData("MENU", static_cast<qint16>(o.fields), records, 0, 0, 12632256, 0, 14606046, 16777215,
                            9181192, "ARIAL", o.fontSize, "ARIAL", 8, "1", "1", o.gap, o.findAs);
+    const int fieldWidth = o.fieldWidth > 0 ? o.fieldWidth : (o.width - 20) / o.fields;
     for (int f = 0; f < o.fields; ++f)
-        menu.SetMenuFldData(static_cast<qint16>(f), static_cast<qint16>((o.width - 20) / o.fields), f == 0 ? o.title : "",
-                            0, o.dataType, "", 0, 0);
+        menu.SetMenuFldData(static_cast<qint16>(f), static_cast<qint16>(fieldWidth), f == 0 ? o.title : "", 0,
+                            o.dataType, "", 0, 0);
     menu.SetMenuFldRowData(items + QStringList{QString()});
     menu.GetMenu(TestListProc, 10, 10, o.width, o.height, o.inputBox, 300, 10, 150, 0, 1, o.showTitles, 8816520,
                  14606046, 12632256, 20, 1, 0, 0, 1, o.promptOnCell, 0, o.defaultSearch, 0, 0, o.iconType, 0, "",

@@ -12,8 +12,9 @@ class TForm;
 // a border and a scroll bar of 20.
 struct ListOptions
 {
-    // The fields share the width less the scroll bar's 20.
+    // The fields share the width less the scroll bar's 20, unless fieldWidth is given.
     int fields = 1;
+    int fieldWidth = 0;
     int width = 200;
     double height = 150;
     QString findAs = "TYPED";

@@ -31,6 +31,8 @@ private slots:
     void toDbl();
     void popupListsHoldNoCells();
     void rowsPerPageAndThumbLength();
+    void horizontalThumbLength_data();
+    void horizontalThumbLength();
     void shortListHasNoBarsAndWidensLastField();
     void withoutTitlesTheHeightIsKept();
     void emptyList();
@@ -142,6 +144,31 @@ void TestMenuLayout::rowsPerPageAndThumbLength()
     // The thumb starts on the upper line of the track.
     auto* line1 = m_menu.GetMenuForm()->elementAs<LineControl>(ArrayId::Line3, 1);
     QCOMPARE(thumb->y(), line1->start().y());
+}
+
+void TestMenuLayout::horizontalThumbLength_data()
+{
+    QTest::addColumn<int>("fields");
+    // Design pixels left between the thumb's right end and "LINE3" 4.
+    QTest::addColumn<int>("gap");
+    // From x 15, e = x of line 4 - (fields x 5 + 5): the thumb stops fields x 5 - 10 short of it.
+    QTest::newRow("2 fields: up to the line") << 2 << 0;
+    QTest::newRow("4 fields: 10 short") << 4 << 10;
+}
+
+void TestMenuLayout::horizontalThumbLength()
+{
+    QFETCH(int, fields);
+    QFETCH(int, gap);
+    ListOptions options;
+    options.fields = fields;
+    options.fieldWidth = 150;
+    ShowTestList(m_menu, NumberedItems(fields * 3), options);
+    auto* thumb = m_menu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label3, 4);
+    auto* line4 = m_menu.GetMenuForm()->elementAs<LineControl>(ArrayId::Line3, 4);
+    QVERIFY(thumb && line4);
+    QCOMPARE(thumb->x(), RoundToInt(15 * glScaleX));
+    QCOMPARE(thumb->x() + thumb->width(), line4->start().x() - RoundToInt(gap * glScaleX));
 }
 
 void TestMenuLayout::shortListHasNoBarsAndWidensLastField()

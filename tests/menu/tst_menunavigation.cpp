@@ -91,36 +91,44 @@ void TestMenuNavigation::cleanup()
 
 void TestMenuNavigation::keys_data()
 {
+    QTest::addColumn<int>("records");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("ci");
     QTest::addColumn<QString>("above");
     QTest::addColumn<int>("cell");
-    QTest::newRow("page down") << QList<int>{MappedKey::PageDown} << 9 << "" << 10;
-    QTest::newRow("page down twice overlaps one") << QList<int>{MappedKey::PageDown, MappedKey::PageDown} << 18 << " 9 ..Up" << 10;
-    QTest::newRow("page down to the end") << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown} << 49 << " 40 ..Up" << 10;
-    QTest::newRow("page up from the end") << QList<int>{MappedKey::End, MappedKey::PageUp} << 40 << " 40 ..Up" << 1;
-    QTest::newRow("down past the page scrolls one") << QList<int>{MappedKey::PageDown, MappedKey::Down} << 10 << " 1 ..Up" << 10;
-    QTest::newRow("up on the first does nothing") << QList<int>{MappedKey::Up} << 0 << "" << 1;
-    QTest::newRow("up from the top row scrolls") << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageUp, MappedKey::Up} << 8 << " 8 ..Up" << 1;
-    QTest::newRow("down on the last does nothing") << QList<int>{MappedKey::End, MappedKey::Down} << 49 << " 40 ..Up" << 10;
-    QTest::newRow("end then home") << QList<int>{MappedKey::End, MappedKey::Home} << 0 << "" << 1;
-    QTest::newRow("letters of another mode do nothing") << QList<int>{13} << 0 << "" << 1;
+    QTest::newRow("page down") << 50 << QList<int>{MappedKey::PageDown} << 9 << "" << 10;
+    QTest::newRow("page down twice overlaps one") << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown} << 18 << " 9 ..Up" << 10;
+    QTest::newRow("page down to the end")
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown} << 49 << " 40 ..Up" << 10;
+    QTest::newRow("page up from the end") << 50 << QList<int>{MappedKey::End, MappedKey::PageUp} << 40 << " 40 ..Up" << 1;
+    QTest::newRow("down past the page scrolls one") << 50 << QList<int>{MappedKey::PageDown, MappedKey::Down} << 10 << " 1 ..Up" << 10;
+    QTest::newRow("up on the first does nothing") << 50 << QList<int>{MappedKey::Up} << 0 << "" << 1;
+    QTest::newRow("up from the top row scrolls")
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageUp, MappedKey::Up} << 8 << " 8 ..Up" << 1;
+    QTest::newRow("down on the last does nothing") << 50 << QList<int>{MappedKey::End, MappedKey::Down} << 49 << " 40 ..Up" << 10;
+    QTest::newRow("end then home") << 50 << QList<int>{MappedKey::End, MappedKey::Home} << 0 << "" << 1;
+    QTest::newRow("letters of another mode do nothing") << 50 << QList<int>{13} << 0 << "" << 1;
+    // Without records every key leaves record 0 current on the first cell, with no prompt text.
+    QTest::newRow("empty list") << 0 << QList<int>{MappedKey::Down, MappedKey::PageDown, MappedKey::End, MappedKey::Up, MappedKey::PageUp, MappedKey::Home, MappedKey::Right, MappedKey::Left, 'A'} << 0 << ""
+                                << 1;
 }
 
 void TestMenuNavigation::keys()
 {
+    QFETCH(int, records);
     QFETCH(QList<int>, keys);
     QFETCH(int, ci);
     QFETCH(QString, above);
     QFETCH(int, cell);
     ListOptions options;
     options.height = HeightForRows(10, options);
-    ShowTestList(m_menu, NumberedItems(50), options);
+    const QStringList items = NumberedItems(records);
+    ShowTestList(m_menu, items, options);
     press(keys);
     QCOMPARE(m_menu.GetMenuLastCi(), ci);
     QCOMPARE(strip(1)->text(), above);
     QCOMPARE(m_menu.GetCurIndexOfLabel1(), qint16(cell));
-    QCOMPARE(m_menu.GetMenuLastPrompt(), QStringLiteral("Item %1").arg(ci, 6, 10, QChar('0')));
+    QCOMPARE(m_menu.GetMenuLastPrompt(), items.value(ci));
 }
 
 void TestMenuNavigation::typeAheadStartsAfterTheCurrentRecordAndWraps()
@@ -208,18 +216,25 @@ void TestMenuNavigation::defaultSearchAtBuild()
 void TestMenuNavigation::showRecordOnFound_data()
 {
     QTest::addColumn<int>("record");
+    // The page shown: the records above and below it.
     QTest::addColumn<QString>("above");
+    QTest::addColumn<QString>("below");
     QTest::addColumn<int>("row");
-    QTest::newRow("95: bottom row of the last page") << 95 << " 86 ..Up" << 10;
-    QTest::newRow("40: top row") << 40 << " 40 ..Up" << 1;
-    QTest::newRow("3: its natural row") << 3 << "" << 4;
-    QTest::newRow("beyond the end: the last") << 500 << " 90 ..Up" << 10;
+    QTest::newRow("95: bottom row, records 86 to 95") << 95 << " 86 ..Up" << " 4 ..Down" << 10;
+    QTest::newRow("40: top row") << 40 << " 40 ..Up" << " 50 ..Down" << 1;
+    QTest::newRow("3: its natural row") << 3 << "" << " 90 ..Down" << 4;
+    QTest::newRow("beyond the end: the last") << 500 << " 90 ..Up" << "" << 10;
+    // 90 = TRec - RowsPerPage is still shown on top; any later record on the bottom row, even
+    // where that page is not the last.
+    QTest::newRow("90: top row of the last page") << 90 << " 90 ..Up" << "" << 1;
+    QTest::newRow("91: bottom row of records 82 to 91") << 91 << " 82 ..Up" << " 8 ..Down" << 10;
 }
 
 void TestMenuNavigation::showRecordOnFound()
 {
     QFETCH(int, record);
     QFETCH(QString, above);
+    QFETCH(QString, below);
     QFETCH(int, row);
     ListOptions options;
     options.height = HeightForRows(10, options);
@@ -227,6 +242,7 @@ void TestMenuNavigation::showRecordOnFound()
     m_menu.ShowMenuPopuRecordOnFound(record);
     QCOMPARE(m_menu.GetMenuLastCi(), qMin(record, 99));
     QCOMPARE(strip(1)->text(), above);
+    QCOMPARE(strip(2)->text(), below);
     QCOMPARE(m_menu.GetCurIndexOfLabel1(), qint16(row));
     // Moving on from there keeps page and prompt consistent.
     press({MappedKey::Down});

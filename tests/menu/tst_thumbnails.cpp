@@ -119,23 +119,28 @@ void TestThumbnails::cacheFileIsReused()
 
 void TestThumbnails::brokenPictureIsNeverCached_data()
 {
-    QTest::addColumn<bool>("exists");
-    QTest::newRow("random bytes") << true;
-    QTest::newRow("file gone since it was listed") << false;
+    QTest::addColumn<QString>("name");
+    // Empty: the file is gone since it was listed.
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray noise(30000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919) % 251);
+    QTest::newRow("random bytes") << "broken.bmp" << noise;
+    QTest::newRow("file gone since it was listed") << "broken.bmp" << QByteArray();
+    // It would decode, but a JPEG must end in its end marker.
+    QTest::newRow("JPEG padded past its end marker") << "padded.jpg" << PictureBytes::Jpeg() + noise;
 }
 
 void TestThumbnails::brokenPictureIsNeverCached()
 {
-    QFETCH(bool, exists);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
     TempTree tree;
-    QByteArray noise(30000, '\0');
-    for (int i = 0; i < noise.size(); ++i)
-        noise[i] = static_cast<char>((i * 7919) % 251);
-    const QString path = exists ? tree.file("broken.bmp", noise) : tree.path("broken.bmp");
+    const QString path = bytes.isEmpty() ? tree.path(name) : tree.file(name, bytes);
     ImageControl image;
     LoadCachedThumbnail(path, image);
     QCOMPARE(image.picture().image(), StockIcon(StockIconNo::Failed));
-    QVERIFY(!QFileInfo::exists(tree.path("STNF/broken.bmp.STNF")));
+    QVERIFY(!QFileInfo::exists(tree.path("STNF/" + name + ".STNF")));
 }
 
 void TestThumbnails::unwritableFolderStillGetsThumbnails()
@@ -165,7 +170,7 @@ void TestThumbnails::thumbnailGridOverRealPictures()
     options.fields = 2;
     options.width = 516;
     options.height = 384;
-    options.fontSize = static_cast<qint16>(qRound(130 / glScaleX));
+    options.fontSize = static_cast<qint16>(RoundToInt(130 / glScaleX));
     options.thumbnails = "LARGE";
     options.iconType = "CHECKBOX";
     options.promptOnCell = 1;

@@ -11,32 +11,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace {
-
-// A run-length bitmap that ends at once: every pixel is left to the decoder.
-QByteArray rleBitmapClaiming(qint32 width, qint32 height)
-{
-    QByteArray bytes(14 + 40 + 8 + 2, '\0');
-    char* at = bytes.data();
-    at[0] = 'B';
-    at[1] = 'M';
-    qToLittleEndian<quint32>(bytes.size(), at + 2);
-    qToLittleEndian<quint32>(14 + 40 + 8, at + 10);
-    qToLittleEndian<quint32>(40, at + 14);
-    qToLittleEndian<qint32>(width, at + 18);
-    qToLittleEndian<qint32>(height, at + 22);
-    qToLittleEndian<quint16>(1, at + 26);
-    qToLittleEndian<quint16>(8, at + 28);
-    qToLittleEndian<quint32>(1, at + 30); // RLE8
-    qToLittleEndian<quint32>(2, at + 34);
-    qToLittleEndian<quint32>(2, at + 46); // two palette entries: black, white
-    qToLittleEndian<quint32>(0xFFFFFF, at + 58);
-    at[63] = 1; // end of bitmap
-    return bytes;
-}
-
-} // namespace
-
 class TestPictures : public PixaroTest
 {
     Q_OBJECT
@@ -186,7 +160,7 @@ void TestPictures::bitmapMustHoldEveryPixel()
 void TestPictures::runLengthBitmapSkipsToColourZero()
 {
     TempTree tree;
-    const Picture picture = DecodePictureFile(tree.file("a.bmp", rleBitmapClaiming(30, 20)));
+    const Picture picture = DecodePictureFile(tree.file("a.bmp", PictureBytes::RunLengthBmp(30, 20)));
     QCOMPARE(picture.naturalSize(), QSize(30, 20));
     const QImage& image = picture.image();
     for (int y = 0; y < image.height(); ++y)
@@ -198,7 +172,7 @@ void TestPictures::largePictureLoads()
 {
     // 256 MB of pixels: over Qt's default decoder limit, so this needs the program's own.
     TempTree tree;
-    const Picture picture = DecodePictureFile(tree.file("a.bmp", rleBitmapClaiming(16000, 16000)));
+    const Picture picture = DecodePictureFile(tree.file("a.bmp", PictureBytes::RunLengthBmp(16000, 16000)));
     QCOMPARE(picture.naturalSize(), QSize(16000, 16000));
 }
 
@@ -248,11 +222,20 @@ void TestPictures::singleInstanceLock()
     {
         SingleInstanceLock running(first.root());
         QVERIFY(running.acquired());
-        QVERIFY(!SingleInstanceLock(first.root()).acquired());
+        const SingleInstanceLock second(first.root());
+        QVERIFY(!second.acquired());
+        QVERIFY(second.heldElsewhere());
+        QVERIFY(second.problem().isEmpty());
         // Another data folder is another user's or test's program.
         QVERIFY(SingleInstanceLock(other.root()).acquired());
     }
     QVERIFY(SingleInstanceLock(first.root()).acquired());
+
+    // A file where the folder should be is no other program's lock, and says what is wrong.
+    const SingleInstanceLock blocked(first.file("plain") + "/Varnholt/Pixaro");
+    QVERIFY(!blocked.acquired());
+    QVERIFY(!blocked.heldElsewhere());
+    QCOMPARE(blocked.problem(), QString("Not a directory"));
 }
 
 PIXARO_TEST_MAIN(TestPictures)

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +67,24 @@ QByteArray bmpClaiming(qint32 width, qint32 height)
     qToLittleEndian<qint32>(width, bytes.data() + 18);
     qToLittleEndian<qint32>(height, bytes.data() + 22);
     return bytes;
+}
+
+// A JPEG whose frame header claims another size than its scan data holds.
+QByteArray jpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray bytes = PictureBytes::Jpeg(8, 6);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    qToBigEndian<quint16>(height, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(width, bytes.data() + frame + 7);
+    return bytes;
+}
+
+// The most memory the process has held so far, in kilobytes.
+long peakMemoryKB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 const char jpegEnd[3] = "\xFF\xD9";
@@ -155,6 +174,10 @@ void TestPictureLoading::load_data()
     QTest::newRow("random bytes named .wmf") << "a.wmf" << randomBytes(512, 4) << placeholder;
     QTest::newRow("BMP claiming 100000 x 100000") << "a.bmp" << bmpClaiming(100000, 100000) << placeholder;
     QTest::newRow("BMP claiming a negative width") << "a.bmp" << bmpClaiming(-4, 3) << placeholder;
+    // More pixels than the decoders may allocate (1024 MB).
+    QTest::newRow("JPEG claiming 60000 x 60000") << "a.jpg" << jpegClaiming(60000, 60000) << placeholder;
+    QTest::newRow("run-length BMP claiming 40000 x 40000")
+        << "a.bmp" << PictureBytes::RunLengthBmp(40000, 40000) << placeholder;
 }
 
 void TestPictureLoading::load()
@@ -164,7 +187,11 @@ void TestPictureLoading::load()
     QFETCH(QSize, size);
 
     TempTree tree;
-    const Picture picture = LoadPictureFile(tree.file(name, bytes));
+    const QString path = tree.file(name, bytes);
+    const long peakBefore = peakMemoryKB();
+    const Picture picture = LoadPictureFile(path);
+    // Every file here is small: a size that a header claims is never allocated on trust.
+    QVERIFY(peakMemoryKB() - peakBefore < 64 * 1024);
     if (size.isEmpty()) {
         QVERIFY(isPlaceholder(picture));
     } else {

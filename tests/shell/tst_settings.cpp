@@ -100,6 +100,12 @@ void TestSettings::readingShortOrBrokenFiles_data()
     nul[1] = '\0';
     nul[255] = '\0';
     QTest::newRow("NUL cuts a field") << nul << "/" << "CACHE" << "7";
+    const QByteArray padded =
+        QByteArray("/x") + QByteArray(248, '\0') + "NONE" + QByteArray(6, '\0') + "7" + '\0';
+    QTest::newRow("fields padded with NULs") << padded << "/x" << "NONE" << "7";
+    const QByteArray textAfterNuls =
+        QByteArray("/x") + QByteArray(3, '\0') + "/y" + QByteArray(253, '\0') + "12";
+    QTest::newRow("text after NULs, a field of NULs only") << textAfterNuls << "/x" << "" << "12";
     QTest::newRow("empty") << QByteArray() << "" << "" << "";
 }
 
@@ -179,7 +185,12 @@ void TestSettings::folderOnAMountThatIsGone()
 void TestSettings::overlongFolderFallsBackNextStart()
 {
     TempTree tree;
-    QString relative = "abcdefghij";
+    // Names of ten letters after a first one whose length puts byte 250 in the middle of a name,
+    // wherever the test's folder lies: the path cut there names no folder.
+    const qsizetype start = QFile::encodeName(tree.root()).size() + 1;
+    QVERIFY2(start < 240, "the test's folder leaves no room below the cut at 250");
+    const qsizetype first = 1 + (244 - start) % 11;
+    QString relative = QString("abcdefghijk").left(first);
     while (tree.path(relative).size() < 300)
         relative += "/abcdefghij";
     const QString deep = tree.folder(relative);

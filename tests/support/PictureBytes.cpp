@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
 
 namespace PictureBytes {
 
@@ -60,6 +61,27 @@ QByteArray Cur(int size)
     QByteArray bytes = Ico(size);
     if (bytes.size() > 2)
         bytes[2] = 2;
+    return bytes;
+}
+
+QByteArray RunLengthBmp(qint32 width, qint32 height)
+{
+    QByteArray bytes(14 + 40 + 8 + 2, '\0');
+    char* at = bytes.data();
+    at[0] = 'B';
+    at[1] = 'M';
+    qToLittleEndian<quint32>(bytes.size(), at + 2);
+    qToLittleEndian<quint32>(14 + 40 + 8, at + 10);
+    qToLittleEndian<quint32>(40, at + 14);
+    qToLittleEndian<qint32>(width, at + 18);
+    qToLittleEndian<qint32>(height, at + 22);
+    qToLittleEndian<quint16>(1, at + 26);
+    qToLittleEndian<quint16>(8, at + 28);
+    qToLittleEndian<quint32>(1, at + 30); // RLE8
+    qToLittleEndian<quint32>(2, at + 34);
+    qToLittleEndian<quint32>(2, at + 46); // two palette entries: black, white
+    qToLittleEndian<quint32>(0xFFFFFF, at + 58);
+    at[63] = 1; // end of bitmap
     return bytes;
 }
 

@@ -14,5 +14,7 @@ QByteArray Gif();
 QByteArray Ico(int size = 16);
 // An icon file whose type field says cursor.
 QByteArray Cur(int size = 16);
+// A run-length (RLE8) bitmap that ends at once: every pixel is left to the decoder.
+QByteArray RunLengthBmp(qint32 width, qint32 height);
 
 } // namespace PictureBytes
