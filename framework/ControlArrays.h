@@ -6,6 +6,7 @@
 
 // The control arrays of the generic forms. Element i of an array is created on demand as a
 // copy of the array's template.
+// clang-format off: the arrays in their groups read better than one to a line.
 enum class ArrayId {
     Label1, Label2, Label3, Label4,
     Text1, GIText1,
@@ -21,6 +22,7 @@ enum class ArrayId {
     List1, DirMS1,
     Count
 };
+// clang-format on
 
 inline constexpr int ArrayCount = static_cast<int>(ArrayId::Count);
 

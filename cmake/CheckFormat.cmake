@@ -1,0 +1,26 @@
+# Run with cmake -P: fails when a source file differs from what clang-format makes of it, and names
+# the files. Format them with: clang-format -i <files>.
+find_program(CLANG_FORMAT clang-format REQUIRED)
+if(NOT PIXARO_SOURCE_DIR)
+  get_filename_component(PIXARO_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PixaroLayers.cmake)
+
+set(globs)
+foreach(folder IN LISTS PIXARO_LAYERS ITEMS app bench tests)
+  list(APPEND globs ${PIXARO_SOURCE_DIR}/${folder}/*.h ${PIXARO_SOURCE_DIR}/${folder}/*.cpp)
+endforeach()
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${globs})
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
+                RESULT_VARIABLE result ERROR_VARIABLE complaints)
+if(NOT result EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" lines "${complaints}")
+  set(files)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error:.*" "" file "${line}")
+    list(APPEND files ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  list(JOIN files "\n  " named)
+  message(FATAL_ERROR "Not formatted as .clang-format says:\n  ${named}")
+endif()
