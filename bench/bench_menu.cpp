@@ -19,18 +19,17 @@
 
 namespace {
 
-
 void describe(MenuClass& menu, const QStringList& items, int fields, qint16 fontSize, const QString& view)
 {
     const int records = static_cast<int>((items.size() + fields - 1) / fields);
     menu.UnLoadMenuClass();
-    menu.SetMenuCommonData("MENU", static_cast<qint16>(fields), records, 0, 0, 12632256, 0, 14606046, 16777215,
-                           9181192, "ARIAL", fontSize, "ARIAL", 8, "1", "1", 2, "TYPED");
+    menu.SetMenuCommonData("MENU", static_cast<qint16>(fields), records, 0, 0, 12632256, 0, 14606046, 16777215, 9181192,
+                           "ARIAL", fontSize, "ARIAL", 8, "1", "1", 2, "TYPED");
     for (int f = 0; f < fields; ++f)
         menu.SetMenuFldData(static_cast<qint16>(f), 248, f == 0 ? "Files" : "", 1, "STRING", "", 0, 0);
     menu.SetMenuFldRowData(items + QStringList{QString()});
-    menu.GetMenu("BENCHPROC", 124, 40, 516, 384, 0, 0, 0, 0, 0, 1, 1, 8816520, 14606046, 12632256, 20, 1, 0, 0, 1, 1,
-                 1, "", 0, 0, "CHECKBOX", 0, "", 0, 0, view, 1, 0, glListBaseForm);
+    menu.GetMenu("BENCHPROC", 124, 40, 516, 384, 0, 0, 0, 0, 0, 1, 1, 8816520, 14606046, 12632256, 20, 1, 0, 0, 1, 1, 1,
+                 "", 0, 0, "CHECKBOX", 0, "", 0, 0, view, 1, 0, glListBaseForm);
 }
 
 QStringList items(int count)

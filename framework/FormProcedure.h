@@ -7,12 +7,16 @@
 
 class GenericForm;
 
-enum class FormType { TForm, TFormModal };
+enum class FormType
+{
+    TForm,
+    TFormModal
+};
 
 // The whole behaviour of a screen: every event of every control of its form, by event name.
 // X and Y are pixels for forms and TForm's Picture1, twips for controls.
-using FormProcedure = std::function<void(const QString& EventName, int Index, int Button, int KeyCode,
-                                         int Shift, double X, double Y, qint32 Reserved1, qint32 Reserved2)>;
+using FormProcedure = std::function<void(const QString& EventName, int Index, int Button, int KeyCode, int Shift,
+                                         double X, double Y, qint32 Reserved1, qint32 Reserved2)>;
 
 // The form procedure of the last dispatched event.
 inline QString glCurFormProc;
@@ -33,5 +37,5 @@ public:
     static void Clear();
 };
 
-void DispatchFormEvent(GenericForm& form, const QString& EventName, int Index, int Button, int KeyCode,
-                       int Shift, double X, double Y, qint32 Reserved1 = 0, qint32 Reserved2 = 0);
+void DispatchFormEvent(GenericForm& form, const QString& EventName, int Index, int Button, int KeyCode, int Shift,
+                       double X, double Y, qint32 Reserved1 = 0, qint32 Reserved2 = 0);

@@ -1,5 +1,4 @@
 #include "framework/FormProcedure.h"
-
 #include "framework/GenericForm.h"
 
 #include <vector>
@@ -50,8 +49,8 @@ void FormRegistry::Clear()
     entries().clear();
 }
 
-void DispatchFormEvent(GenericForm& form, const QString& EventName, int Index, int Button, int KeyCode,
-                       int Shift, double X, double Y, qint32 Reserved1, qint32 Reserved2)
+void DispatchFormEvent(GenericForm& form, const QString& EventName, int Index, int Button, int KeyCode, int Shift,
+                       double X, double Y, qint32 Reserved1, qint32 Reserved2)
 {
     glCurFormProc = form.Tag;
     if (const FormProcedure* procedure = FormRegistry::Find(form.formType(), form.Tag)) {

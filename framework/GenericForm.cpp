@@ -43,24 +43,25 @@ int buttonCode(Qt::MouseButton button)
 
 int buttonsCode(Qt::MouseButtons buttons)
 {
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0)
-         | (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
 }
 
 bool isMouseEvent(QEvent::Type type)
 {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-        || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
 }
 
 // The key codes that reach a keyboard sink's form procedure.
 bool passesKeyFilter(FormType type, int code)
 {
     using namespace VirtualKey;
-    if (code == Backspace || code == Enter || code == Escape || (code >= Shift && code <= Alt)
-        || (code >= PageUp && code <= Delete) || (code >= F1 && code <= F12))
+    if (code == Backspace || code == Enter || code == Escape || (code >= Shift && code <= Alt) ||
+        (code >= PageUp && code <= Delete) || (code >= F1 && code <= F12))
         return true;
-    return type == FormType::TForm && ((code >= Digit0 && code <= F12) || code == EqualsPlus || code == MinusUnderscore);
+    return type == FormType::TForm &&
+           ((code >= Digit0 && code <= F12) || code == EqualsPlus || code == MinusUnderscore);
 }
 
 int mappedKeyCode(int code)
@@ -234,8 +235,7 @@ QObject* GenericForm::createElement(ArrayId id)
     case ArrayId::Label1:
     case ArrayId::Label2:
     case ArrayId::Label3:
-    case ArrayId::Label4:
-        return new Label(form);
+    case ArrayId::Label4: return new Label(form);
     case ArrayId::Text1: {
         auto* text = new QLineEdit(form);
         text->setFrame(false);
@@ -250,28 +250,22 @@ QObject* GenericForm::createElement(ArrayId id)
         field->setStyleSheet("QLineEdit { border: 1px solid #808080; padding: 0px; }");
         return field;
     }
-    case ArrayId::Shape1:
-        return new ShapeRect(form);
+    case ArrayId::Shape1: return new ShapeRect(form);
     case ArrayId::Line1:
     case ArrayId::Line2:
     case ArrayId::Line3:
-    case ArrayId::Line4:
-        return new LineControl(form);
-    case ArrayId::Check1:
-        return new QCheckBox(form);
+    case ArrayId::Line4: return new LineControl(form);
+    case ArrayId::Check1: return new QCheckBox(form);
     case ArrayId::Picture1:
-    case ArrayId::NGButPicture1:
-        return new PictureBox(form);
+    case ArrayId::NGButPicture1: return new PictureBox(form);
     case ArrayId::Image1:
-    case ArrayId::Image3:
-        return new ImageControl(form);
+    case ArrayId::Image3: return new ImageControl(form);
     case ArrayId::Image2: {
         auto* image = new ImageControl(form);
         image->setStretch(m_type == FormType::TForm);
         return image;
     }
-    case ArrayId::Timer1:
-        return new QTimer(form);
+    case ArrayId::Timer1: return new QTimer(form);
     case ArrayId::Button2: {
         auto* button = new QPushButton(form);
         button->setAutoDefault(false);
@@ -279,12 +273,9 @@ QObject* GenericForm::createElement(ArrayId id)
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     }
-    case ArrayId::List1:
-        return new QListWidget(form);
-    case ArrayId::DirMS1:
-        return new FolderListBox(form);
-    default:
-        return nullptr;
+    case ArrayId::List1: return new QListWidget(form);
+    case ArrayId::DirMS1: return new FolderListBox(form);
+    default: return nullptr;
     }
 }
 
@@ -316,9 +307,11 @@ void GenericForm::adopt(QObject* element, ArrayId id, int index)
 
     if (auto* text = qobject_cast<QLineEdit*>(widget)) {
         const QString name = ArrayName(id) + "KeyChange";
-        QObject::connect(text, &QLineEdit::textChanged, form, [this, name, index] { dispatch(name, index, 1, 0, 0, 0, 0); });
+        QObject::connect(text, &QLineEdit::textChanged, form,
+                         [this, name, index] { dispatch(name, index, 1, 0, 0, 0, 0); });
     } else if (auto* folders = qobject_cast<FolderListBox*>(widget)) {
-        QObject::connect(folders, &QListWidget::itemClicked, form, [this] { dispatch("DirMS1Click", 0, 0, 0, 0, 0, 0); });
+        QObject::connect(folders, &QListWidget::itemClicked, form,
+                         [this] { dispatch("DirMS1Click", 0, 0, 0, 0, 0, 0); });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         QObject::connect(list, &QListWidget::itemClicked, form, [this] { dispatch("List1Click", 0, 0, 0, 0, 0, 0); });
         QObject::connect(list, &QListWidget::itemDoubleClicked, form,
@@ -380,10 +373,8 @@ bool GenericForm::controlMouseEvent(QWidget* control, ArrayId id, int index, QEv
     case ArrayId::NGButPicture1:
     case ArrayId::Check1:
     case ArrayId::Button2:
-    case ArrayId::GIText1:
-        return windowedMouseEvent(control, id, index, mouse, event);
-    default:
-        return lightweightMouseEvent(control, id, index, mouse) || qobject_cast<PictureBox*>(control) != nullptr;
+    case ArrayId::GIText1: return windowedMouseEvent(control, id, index, mouse, event);
+    default: return lightweightMouseEvent(control, id, index, mouse) || qobject_cast<PictureBox*>(control) != nullptr;
     }
 }
 
@@ -394,8 +385,7 @@ GenericForm::ControlMouse::ControlMouse(const QMouseEvent& event, bool inPixels)
       shift(ShiftStateFromQt(event.modifiers())),
       x(inPixels ? event.position().x() : event.position().x() * glTwipsPerPixelX),
       y(inPixels ? event.position().y() : event.position().y() * glTwipsPerPixelY)
-{
-}
+{}
 
 // Labels, images and picture boxes: the events each array reports, the rest swallowed so that
 // nothing falls through to the form beneath. False for the windowed controls' own arrays.
@@ -430,8 +420,8 @@ bool GenericForm::lightweightMouseEvent(QWidget* control, ArrayId id, int index,
         else if (m.move && passesMoveFilter(m.x, m.y))
             dispatch("Image1MouseMove", index, m.button, 0, m.shift, m.x, m.y);
         else if (m.release)
-            dispatch(tform && insideForClick(control, m.x, m.y) ? "Image1MouseClick" : "Image1MouseUp", index,
-                     m.button, 0, m.shift, m.x, m.y);
+            dispatch(tform && insideForClick(control, m.x, m.y) ? "Image1MouseClick" : "Image1MouseUp", index, m.button,
+                     0, m.shift, m.x, m.y);
         else if (m.dblClick)
             dispatch("Image1DblClick", index, 0, 0, 0, 0, 0);
         return true;
@@ -451,8 +441,7 @@ bool GenericForm::lightweightMouseEvent(QWidget* control, ArrayId id, int index,
         if (m.press)
             dispatch("Picture1MouseDown", index, m.button, 0, m.shift, m.x, m.y);
         return true;
-    default:
-        return IsLightweight(id);
+    default: return IsLightweight(id);
     }
 }
 
@@ -509,13 +498,13 @@ bool GenericForm::buttonPartMouseEvent(ArrayId id, int index, QMouseEvent* mouse
     const QEvent::Type type = mouse->type();
     const bool press = type == QEvent::MouseButtonPress;
     const bool release = type == QEvent::MouseButtonRelease;
-    const bool pressable = family != 2 && id != ButShapeOf(family) && id != ButLineOf(family)
-                        && !(family == 4 && id == ButTextLabelOf(4));
+    const bool pressable =
+        family != 2 && id != ButShapeOf(family) && id != ButLineOf(family) && !(family == 4 && id == ButTextLabelOf(4));
     if (!pressable || (!press && !release))
         return true;
     auto* body = elementAs<QWidget>(ButLabelOf(family), index);
-    if (m_type == FormType::TForm && id == ButTextLabelOf(family) && (family == 1 || family == 3) && body
-        && !body->isEnabled())
+    if (m_type == FormType::TForm && id == ButTextLabelOf(family) && (family == 1 || family == 3) && body &&
+        !body->isEnabled())
         return true;
 
     const int button = buttonCode(mouse->button());
@@ -571,18 +560,13 @@ void GenericForm::formMouseEvent(QMouseEvent* event)
     const double x = event->position().x();
     const double y = event->position().y();
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        dispatch("FormMouseDown", 0, buttonCode(event->button()), 0, shift, x, y);
-        break;
+    case QEvent::MouseButtonPress: dispatch("FormMouseDown", 0, buttonCode(event->button()), 0, shift, x, y); break;
     case QEvent::MouseMove:
         if (passesMoveFilter(x, y))
             dispatch("FormMouseMove", 0, buttonsCode(event->buttons()), 0, shift, x, y);
         break;
-    case QEvent::MouseButtonRelease:
-        dispatch("FormMouseUp", 0, buttonCode(event->button()), 0, shift, x, y);
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: dispatch("FormMouseUp", 0, buttonCode(event->button()), 0, shift, x, y); break;
+    default: break;
     }
 }
 

@@ -26,6 +26,6 @@ constexpr int F(int n)
 }
 inline constexpr int WheelAway = PageUp;
 inline constexpr int WheelTowards = PageDown;
-inline constexpr int AltWheelAway = VirtualKey::Subtract;  // 109
-inline constexpr int AltWheelTowards = VirtualKey::Add;    // 107
+inline constexpr int AltWheelAway = VirtualKey::Subtract; // 109
+inline constexpr int AltWheelTowards = VirtualKey::Add;   // 107
 } // namespace MappedKey

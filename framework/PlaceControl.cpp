@@ -21,13 +21,15 @@ namespace {
 ArrayId arrayOfKind(const QString& kind, bool& known)
 {
     static const QHash<QString, ArrayId> kinds{
-        {"LABEL1", ArrayId::Label1}, {"LABEL2", ArrayId::Label2},   {"LABEL3", ArrayId::Label3},
-        {"LABEL4", ArrayId::Label4}, {"TEXT", ArrayId::Text1},      {"GITEXT1", ArrayId::GIText1},
-        {"RECT", ArrayId::Shape1},   {"LINE1", ArrayId::Line1},     {"LINE2", ArrayId::Line2},
-        {"LINE3", ArrayId::Line3},   {"LINE4", ArrayId::Line4},     {"CHECK1", ArrayId::Check1},
+        {"LABEL1", ArrayId::Label1},     {"LABEL2", ArrayId::Label2},
+        {"LABEL3", ArrayId::Label3},     {"LABEL4", ArrayId::Label4},
+        {"TEXT", ArrayId::Text1},        {"GITEXT1", ArrayId::GIText1},
+        {"RECT", ArrayId::Shape1},       {"LINE1", ArrayId::Line1},
+        {"LINE2", ArrayId::Line2},       {"LINE3", ArrayId::Line3},
+        {"LINE4", ArrayId::Line4},       {"CHECK1", ArrayId::Check1},
         {"PICTURE1", ArrayId::Picture1}, {"NGBUTPICTURE1", ArrayId::NGButPicture1},
-        {"IMAGE1", ArrayId::Image1}, {"IMAGE2", ArrayId::Image2},   {"IMAGE3", ArrayId::Image3},
-        {"TIMER1", ArrayId::Timer1}};
+        {"IMAGE1", ArrayId::Image1},     {"IMAGE2", ArrayId::Image2},
+        {"IMAGE3", ArrayId::Image3},     {"TIMER1", ArrayId::Timer1}};
     const auto found = kinds.find(kind);
     known = found != kinds.end();
     return known ? *found : ArrayId::Count;
@@ -111,8 +113,8 @@ void placePicture(PictureBox* picture, const Scaled& at, const QString& caption,
 } // namespace
 
 void PlaceControl(GenericForm& form, int index, const QString& kind, double left, double top, double width,
-                  double height, const QString& caption, qint32 foreColour, qint32 backColour,
-                  const QString& fontName, int fontSize, int alignment, const QString& bui)
+                  double height, const QString& caption, qint32 foreColour, qint32 backColour, const QString& fontName,
+                  int fontSize, int alignment, const QString& bui)
 {
     bool known = false;
     const ArrayId id = arrayOfKind(kind, known);
@@ -172,9 +174,7 @@ void PlaceControl(GenericForm& form, int index, const QString& kind, double left
         check->show();
         return;
     }
-    case ArrayId::Picture1:
-        placePicture(static_cast<PictureBox*>(element), at, caption, backColour);
-        return;
+    case ArrayId::Picture1: placePicture(static_cast<PictureBox*>(element), at, caption, backColour); return;
     case ArrayId::NGButPicture1: {
         auto* button = static_cast<PictureBox*>(element);
         button->setFont(FontFor(fontName, fontSize > 6 ? ScaledFontSize(fontSize) : 6, bui));
@@ -195,7 +195,6 @@ void PlaceControl(GenericForm& form, int index, const QString& kind, double left
         timer->setInterval(0);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }

@@ -1,6 +1,5 @@
 #include "framework/TFormModal.h"
 
-
 #include <QKeyEvent>
 
 TFormModal::TFormModal(QWidget* parent)

@@ -62,11 +62,11 @@ public:
     quint8 moAllChkBoxesSelectedYN = 0;
 
     void SetMenuCommonData(const QString& rfMenuOrPopu, qint16 rfTotHorFld, qint32 rfTRec, quint8 rfTotHiddenFld,
-                           qint32 rfMenuForeColor, qint32 rfMenuBackColor, qint32 rfFldForeColor,
-                           qint32 rfFldBackColor, qint32 rfPromptForeColor, qint32 rfPromptBackColor,
-                           const QString& rfMenuFontName, qint16 rfMenuFontSize, const QString& rfFldFontName,
-                           qint16 rfFldFontSize, const QString& rfMenuTextBUI, const QString& rfFldBUI,
-                           qint16 rfVertiRowGap, const QString& rfFindRecordAs);
+                           qint32 rfMenuForeColor, qint32 rfMenuBackColor, qint32 rfFldForeColor, qint32 rfFldBackColor,
+                           qint32 rfPromptForeColor, qint32 rfPromptBackColor, const QString& rfMenuFontName,
+                           qint16 rfMenuFontSize, const QString& rfFldFontName, qint16 rfFldFontSize,
+                           const QString& rfMenuTextBUI, const QString& rfFldBUI, qint16 rfVertiRowGap,
+                           const QString& rfFindRecordAs);
     void SetMenuFldData(qint16 rfFldNo, qint16 rfFldWidth, const QString& rfFldTitle, qint16 rfFldTextAlign,
                         const QString& rfFldDataType, const QString& rfFldName, quint8 rfWantListButYN,
                         quint8 rfWantAddButYN);
@@ -76,12 +76,11 @@ public:
     void GetMenu(const QString& rfProcName, double rfMenuLeft, double rfMenuTop, double rfMenuWidth,
                  double rfMenuHeight, quint8 rfWantUserGetInputYN, double rfUserGILeft, double rfUserGITop,
                  double rfUserGIWidth, double rfUserGIHeight, quint8 rfWantBorderYN, quint8 rfShowFldOrTitleYN,
-                 qint32 rfMenuBorderColor, qint32 rfScrollBarColor, qint32 rfScrollBarButColor,
-                 quint8 rfScrollBarSize, quint8 rfWantVertiLinesYN, quint8 rfUseMnemonicYN,
-                 quint8 rfExitOnExitButYN, quint8 rfWantHorLinesYN, quint8 rfPromptOnSingleFldYN,
-                 quint8 rfTreatFldAsTitleYN, const QString& rfDefSearchStr, qint16 rfSearchInFldNo,
-                 qint16 rfReturnStrOfFldNo, const QString& rfPromptIconDataType, qint16 rfCurSubMenuLevel,
-                 const QString& rfPromptNoStrForSubMenu, quint8 rfMoveMouseOnSingleFldYN,
+                 qint32 rfMenuBorderColor, qint32 rfScrollBarColor, qint32 rfScrollBarButColor, quint8 rfScrollBarSize,
+                 quint8 rfWantVertiLinesYN, quint8 rfUseMnemonicYN, quint8 rfExitOnExitButYN, quint8 rfWantHorLinesYN,
+                 quint8 rfPromptOnSingleFldYN, quint8 rfTreatFldAsTitleYN, const QString& rfDefSearchStr,
+                 qint16 rfSearchInFldNo, qint16 rfReturnStrOfFldNo, const QString& rfPromptIconDataType,
+                 qint16 rfCurSubMenuLevel, const QString& rfPromptNoStrForSubMenu, quint8 rfMoveMouseOnSingleFldYN,
                  quint8 rfWantDataEntryInputYN, const QString& rfCurThumbNailType,
                  quint8 rfRemoveFolderNameFromFileNameYN, quint8 rfUseAnotherBaseFormYN, TForm* rfBaseForm);
     void GetMenu(const GetMenuArgs& args);

@@ -1,8 +1,7 @@
 // Describing a list, reading and writing its cells, and closing it.
-#include "menu/MenuClass.h"
-
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
+#include "menu/MenuClass.h"
 #include "platform/Keys.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextServices.h"
@@ -12,12 +11,12 @@
 
 #include <cmath>
 
-void MenuClass::SetMenuCommonData(const QString& rfMenuOrPopu, qint16 rfTotHorFld, qint32 rfTRec,
-                                  quint8 rfTotHiddenFld, qint32 rfMenuForeColor, qint32 rfMenuBackColor,
-                                  qint32 rfFldForeColor, qint32 rfFldBackColor, qint32 rfPromptForeColor,
-                                  qint32 rfPromptBackColor, const QString& rfMenuFontName, qint16 rfMenuFontSize,
-                                  const QString& rfFldFontName, qint16 rfFldFontSize, const QString& rfMenuTextBUI,
-                                  const QString& rfFldBUI, qint16 rfVertiRowGap, const QString& rfFindRecordAs)
+void MenuClass::SetMenuCommonData(const QString& rfMenuOrPopu, qint16 rfTotHorFld, qint32 rfTRec, quint8 rfTotHiddenFld,
+                                  qint32 rfMenuForeColor, qint32 rfMenuBackColor, qint32 rfFldForeColor,
+                                  qint32 rfFldBackColor, qint32 rfPromptForeColor, qint32 rfPromptBackColor,
+                                  const QString& rfMenuFontName, qint16 rfMenuFontSize, const QString& rfFldFontName,
+                                  qint16 rfFldFontSize, const QString& rfMenuTextBUI, const QString& rfFldBUI,
+                                  qint16 rfVertiRowGap, const QString& rfFindRecordAs)
 {
     MenuIsLoadedYN = 1;
     MenuOrPopu = rfMenuOrPopu;
@@ -55,8 +54,8 @@ void MenuClass::SetMenuFldData(qint16 rfFldNo, qint16 rfFldWidth, const QString&
 {
     if (rfFldNo > TotHorFld || rfFldNo < 0 || static_cast<size_t>(rfFldNo) >= FldDefs.size())
         return;
-    FldDefs[rfFldNo] = {rfFldWidth, rfFldTitle, rfFldTextAlign, rfFldDataType, rfFldName, rfWantListButYN,
-                        rfWantAddButYN};
+    FldDefs[rfFldNo] = {rfFldWidth, rfFldTitle,      rfFldTextAlign, rfFldDataType,
+                        rfFldName,  rfWantListButYN, rfWantAddButYN};
     TotFldWidth += rfFldWidth;
 }
 
@@ -81,8 +80,8 @@ void MenuClass::SetPromptIconDataArrayValues(qint16 rfPromptIconLeft, qint16 rfP
 
 QString MenuClass::rowDataAt(int f, qint32 r) const
 {
-    if (f < 0 || static_cast<size_t>(f) >= RowData.size() || r < 0
-        || static_cast<size_t>(r) >= RowData[static_cast<size_t>(f)].size())
+    if (f < 0 || static_cast<size_t>(f) >= RowData.size() || r < 0 ||
+        static_cast<size_t>(r) >= RowData[static_cast<size_t>(f)].size())
         return {};
     return RowData[static_cast<size_t>(f)][static_cast<size_t>(r)];
 }
@@ -94,8 +93,8 @@ QString MenuClass::GetDataOfRowWithGivenFldNo(qint16 rfFldNo, qint32 rfCi) const
 
 void MenuClass::SetDataOfRowWithGivenRowAndFldNo(qint16 rfFldNo, qint32 rfCi, const QString& rftxt)
 {
-    if (rfFldNo < 0 || static_cast<size_t>(rfFldNo) >= RowData.size() || rfCi < 0
-        || static_cast<size_t>(rfCi) >= RowData[static_cast<size_t>(rfFldNo)].size())
+    if (rfFldNo < 0 || static_cast<size_t>(rfFldNo) >= RowData.size() || rfCi < 0 ||
+        static_cast<size_t>(rfCi) >= RowData[static_cast<size_t>(rfFldNo)].size())
         return;
     RowData[static_cast<size_t>(rfFldNo)][static_cast<size_t>(rfCi)] = rftxt;
 }

@@ -1,8 +1,7 @@
 // The one-cell edit box of data-entry lists.
-#include "menu/MenuClass.h"
-
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
+#include "menu/MenuClass.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextServices.h"
@@ -16,8 +15,10 @@ void MenuClass::PlaceDataEntryInput()
     if (!box || !label)
         return;
     int width = label->width() - 2;
-    const bool add = static_cast<size_t>(CurFldNo) < FldDefs.size() && FldDefs[static_cast<size_t>(CurFldNo)].WantAddButYN != 0;
-    const bool list = static_cast<size_t>(CurFldNo) < FldDefs.size() && FldDefs[static_cast<size_t>(CurFldNo)].WantListButYN != 0;
+    const bool add =
+        static_cast<size_t>(CurFldNo) < FldDefs.size() && FldDefs[static_cast<size_t>(CurFldNo)].WantAddButYN != 0;
+    const bool list =
+        static_cast<size_t>(CurFldNo) < FldDefs.size() && FldDefs[static_cast<size_t>(CurFldNo)].WantListButYN != 0;
     if (add && list)
         width -= RoundToInt(39 * glScaleX);
     else if (add || list)

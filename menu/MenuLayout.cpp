@@ -1,12 +1,11 @@
 // Building a list's screen: titles, cells, icon column, lines, counters, scroll bars, boxes.
-#include "menu/MenuClass.h"
-
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
+#include "menu/MenuClass.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
@@ -36,8 +35,7 @@ void placeArrow(GenericForm& form, int index, double left, double top, int icon)
     }
 }
 
-Label* placeBarLabel(GenericForm& form, int index, double left, double top, double width, double height,
-                     qint32 back)
+Label* placeBarLabel(GenericForm& form, int index, double left, double top, double width, double height, qint32 back)
 {
     PlaceControl(form, index, "LABEL3", left, top, width, height, "", 0, back, "ARIAL", 8, 0, "");
     auto* label = form.elementAs<Label>(ArrayId::Label3, index);
@@ -143,8 +141,8 @@ void MenuClass::placeCell(int k, int f, int row, double xDesign, double yDesign)
             form.bringToFront(box);
             box->show();
         }
-    } else if (PromptIconDataType == QLatin1String("NONE") || PromptIconDataType == QLatin1String("FILE")
-               || PromptIconDataType == QLatin1String("ICON")) {
+    } else if (PromptIconDataType == QLatin1String("NONE") || PromptIconDataType == QLatin1String("FILE") ||
+               PromptIconDataType == QLatin1String("ICON")) {
         PlaceControl(form, k, "IMAGE1", PromptIconLeft, yDesign, PromptIconWidth, RowHeight, "", 0, 0, "", 0, 0, "");
         form.bringToFront(control(ArrayId::Image1, k));
         if (PromptIconDataType == QLatin1String("ICON"))
@@ -294,9 +292,10 @@ bool MenuClass::measurePage(const GetMenuArgs& args)
     MenuHeight = args.rfMenuHeight;
     MenuLeft = 0;
     MenuTop = 0;
-    TitleHeight = ShowFldOrTitleYN == 0 ? 0
-                                        : static_cast<qint16>(RoundToInt(MeasureLineHeight(MenuForm, FldFontName,
-                                                                                           FldFontSize, FldBUI) + 3));
+    TitleHeight =
+        ShowFldOrTitleYN == 0
+            ? 0
+            : static_cast<qint16>(RoundToInt(MeasureLineHeight(MenuForm, FldFontName, FldFontSize, FldBUI) + 3));
     RowHeight = static_cast<qint16>(RoundToInt(MeasureLineHeight(MenuForm, MenuFontName, MenuFontSize, MenuTextBUI)));
     if (ShowFldOrTitleYN == 1 && MenuHeight <= 70)
         MenuHeight = 70;
@@ -388,8 +387,8 @@ void MenuClass::placeRowLinesAndCounters()
     }
     for (int i = 1; i <= 2; ++i) {
         const double top = i == 1 ? TitleHeight : MenuHeight - 15 - HBarHeight;
-        PlaceControl(form, i, "LABEL2", 1, top, MenuWidth - VBarWidth - 1, 12, "", MenuForeColor, MenuBackColor, "ARIAL",
-                     8, 0, "1");
+        PlaceControl(form, i, "LABEL2", 1, top, MenuWidth - VBarWidth - 1, 12, "", MenuForeColor, MenuBackColor,
+                     "ARIAL", 8, 0, "1");
         if (auto* strip = form.elementAs<Label>(ArrayId::Label2, i)) {
             strip->setCursor(StockCursor(StockCursorNo::PointingHand));
             strip->setTransparent(true);

@@ -1,10 +1,9 @@
 // Keys, movements, the mouse on cells, counter strips, arrows and the home-made scroll bars.
-#include "menu/MenuClass.h"
-
 #include "framework/KeyCodes.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
+#include "menu/MenuClass.h"
 #include "platform/Keys.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"
@@ -308,8 +307,8 @@ void MenuClass::GetMenuProc_LABEL3_MouseDown(int Index, int, int Shift, double x
     if (y < track->y() * glTwipsPerPixelY || y > (track->y() + track->height() - TitleHeight) * glTwipsPerPixelY)
         return;
     const double thumbTop = thumb->y() * glTwipsPerPixelY;
-    DragStartY = static_cast<qint16>(
-        RoundToInt(y >= thumbTop ? (thumb->y() + thumb->height()) * glTwipsPerPixelY : thumbTop));
+    DragStartY =
+        static_cast<qint16>(RoundToInt(y >= thumbTop ? (thumb->y() + thumb->height()) * glTwipsPerPixelY : thumbTop));
     GetMenuProc_LABEL3_MouseMove(2, 1, Shift, x, y + 325);
 }
 
@@ -408,7 +407,8 @@ void MenuClass::PlaceHThumb(const QString& dir)
     if ((right && thumb->x() + thumb->width() >= x4) || (!right && thumb->x() <= x3))
         return;
     const double step = (x4 - (x3 + thumb->width())) / double(TotHorFld - HScrollBase);
-    int left = right ? RoundToInt(x3 + step * FirstScrollFld) : RoundToInt(x3 + step * (FirstScrollFld - HScrollBase + 1));
+    int left =
+        right ? RoundToInt(x3 + step * FirstScrollFld) : RoundToInt(x3 + step * (FirstScrollFld - HScrollBase + 1));
     left = right ? qMin(left, x4 - thumb->width()) : qMax(left, x3);
     thumb->move(left, thumb->y());
 }

@@ -1,11 +1,10 @@
 // The page machinery: position arithmetic, filling a page, drawing a row and its parts.
-#include "menu/MenuClass.h"
-
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
+#include "menu/MenuClass.h"
 #include "menu/Thumbnails.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
@@ -283,8 +282,8 @@ void MenuClass::DrawRowIcon(int f, int k)
     if (PromptIconDataType != QLatin1String("CHECKBOX"))
         return;
     auto* box = MenuForm->elementAs<QCheckBox>(ArrayId::Check1, k);
-    if (box && Ci >= 0 && static_cast<size_t>(Ci) < ChkBoxValues.size()
-        && static_cast<size_t>(f) < ChkBoxValues[static_cast<size_t>(Ci)].size())
+    if (box && Ci >= 0 && static_cast<size_t>(Ci) < ChkBoxValues.size() &&
+        static_cast<size_t>(f) < ChkBoxValues[static_cast<size_t>(Ci)].size())
         box->setChecked(ChkBoxValues[static_cast<size_t>(Ci)][static_cast<size_t>(f)] == 1);
     // The overlay may hold the caption of the prompt cell, so the cell's own text decides.
     const bool empty = TrimSpaces(CellText(f)).isEmpty();

@@ -1,6 +1,5 @@
 // Making a record current, and the type-ahead search with word completion and hot keys.
 #include "menu/MenuClass.h"
-
 #include "services/PathServices.h"
 #include "services/TextServices.h"
 

@@ -12,8 +12,7 @@ QString ProgramDataFolder()
 
 QString BackgroundsFolder()
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/backgrounds/";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/backgrounds/";
     QDir().mkpath(folder);
     return folder;
 }

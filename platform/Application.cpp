@@ -50,7 +50,9 @@ void InstallTerminationHandler(std::function<void()> onTerminate)
         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
         onTerminate();
     });
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-
 // Names that the data folder is derived from; set before the first path query.
 void SetApplicationNames();
 // Style, font substitutes and decoder limits that every run, tests included, relies on.

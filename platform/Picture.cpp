@@ -8,7 +8,12 @@
 
 namespace {
 
-enum class BitmapPixels { Complete, Short, RunLength };
+enum class BitmapPixels
+{
+    Complete,
+    Short,
+    RunLength
+};
 
 // Qt leaves the rows that an uncompressed bitmap lacks as uninitialised memory, so such a file
 // counts as broken. Run-length data may legitimately skip pixels; see DecodePictureFile.
@@ -45,8 +50,7 @@ BitmapPixels inspectBitmap(const QString& path)
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     // The last row's padding may be missing; its pixels may not.
     const qint64 afterLastRow = file.size() - pixelsAt - (width * bitsPerPixel + 7) / 8;
-    return afterLastRow >= 0 && height - 1 <= afterLastRow / rowBytes ? BitmapPixels::Complete
-                                                                         : BitmapPixels::Short;
+    return afterLastRow >= 0 && height - 1 <= afterLastRow / rowBytes ? BitmapPixels::Complete : BitmapPixels::Short;
 }
 
 } // namespace
@@ -92,8 +96,8 @@ Picture DecodePictureFile(const QString& path, QSize bound)
         }
     }
     const QSize natural(reader.size().width(), qAbs(reader.size().height()));
-    const bool shrink = image.isNull() && bound.isValid() && !bound.isEmpty() && natural.isValid()
-                     && (natural.width() > bound.width() || natural.height() > bound.height());
+    const bool shrink = image.isNull() && bound.isValid() && !bound.isEmpty() && natural.isValid() &&
+                        (natural.width() > bound.width() || natural.height() > bound.height());
     if (shrink)
         reader.setScaledSize(natural.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     if (!reader.read(&image))

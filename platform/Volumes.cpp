@@ -17,9 +17,9 @@ bool isNetworkFileSystem(const QString& type)
 
 bool isPseudoFileSystem(const QString& type)
 {
-    static const QStringList pseudo{"tmpfs",  "ramfs",  "squashfs", "overlay", "proc",
-                                    "sysfs",  "cgroup", "cgroup2",  "devpts",  "autofs",
-                                    "devtmpfs", "mqueue", "debugfs", "tracefs", "securityfs"};
+    static const QStringList pseudo{"tmpfs",    "ramfs",  "squashfs", "overlay", "proc",
+                                    "sysfs",    "cgroup", "cgroup2",  "devpts",  "autofs",
+                                    "devtmpfs", "mqueue", "debugfs",  "tracefs", "securityfs"};
     return pseudo.contains(type);
 }
 
@@ -75,8 +75,8 @@ QStringList SystemDriveProvider::drives() const
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!QFileInfo(volume.rootPath()).isDir())
             continue;
-        mounts.append({volume.rootPath(), QString::fromLocal8Bit(volume.device()),
-                       QString::fromLatin1(volume.fileSystemType())});
+        mounts.append(
+            {volume.rootPath(), QString::fromLocal8Bit(volume.device()), QString::fromLatin1(volume.fileSystemType())});
     }
     return FilterDriveMounts(mounts);
 }

@@ -49,7 +49,8 @@ bool setPlasmaWallpaper(const QString& path)
     const QString script =
         "var ds = desktops(); for (var i = 0; i < ds.length; i++) { var d = ds[i]; "
         "d.wallpaperPlugin = 'org.kde.image'; d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General']; "
-        "d.writeConfig('Image', 'file://' + \"" + literal + "\"); }";
+        "d.writeConfig('Image', 'file://' + \"" +
+        literal + "\"); }";
     return run("qdbus", {"org.kde.plasmashell", "/PlasmaShell", "org.kde.PlasmaShell.evaluateScript", script});
 }
 

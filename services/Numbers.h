@@ -19,9 +19,9 @@ double ValueInRange(double value, double low, double high, double fallback);
 // Colour numbers are 0x00BBGGRR. The ones many screens share:
 namespace Colour {
 inline constexpr qint32 Black = 0;
-inline constexpr qint32 White = 16777215;  // 0xFFFFFF
-inline constexpr qint32 Silver = 12632256; // 0xC0C0C0, the message boxes' back colour
-inline constexpr qint32 Red = 210;         // 0x0000D2, the warning boxes' back colour
+inline constexpr qint32 White = 16777215;    // 0xFFFFFF
+inline constexpr qint32 Silver = 12632256;   // 0xC0C0C0, the message boxes' back colour
+inline constexpr qint32 Red = 210;           // 0x0000D2, the warning boxes' back colour
 inline constexpr qint32 PaleGrey = 14606046; // 0xDEDEDE, scroll-bar tracks and thumbnail captions
 } // namespace Colour
 

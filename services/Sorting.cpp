@@ -48,7 +48,8 @@ void quickSort(List& list, qint32 low, qint32 high, KeyOf keyOf, Swap swap)
 
 void SortTexts(QStringList& texts, qint32 low, qint32 high)
 {
-    quickSort(texts, low, high, [](const QString& text) -> const QString& { return text; }, SwapTexts);
+    quickSort(
+        texts, low, high, [](const QString& text) -> const QString& { return text; }, SwapTexts);
 }
 
 void SwapTexts(QStringList& texts, qint32 i, qint32 j)
@@ -59,8 +60,8 @@ void SwapTexts(QStringList& texts, qint32 i, qint32 j)
 
 void SortEntries(QList<FileEntry>& entries, qint32 low, qint32 high)
 {
-    quickSort(entries, low, high, [](const FileEntry& entry) -> const QString& { return entry.FileName; },
-              SwapEntries);
+    quickSort(
+        entries, low, high, [](const FileEntry& entry) -> const QString& { return entry.FileName; }, SwapEntries);
 }
 
 void SwapEntries(QList<FileEntry>& entries, qint32 i, qint32 j)

@@ -54,8 +54,7 @@ double widestLine(const QFontMetricsF& metrics, const QString& text)
 
 } // namespace
 
-double MeasureTextWidth(QWidget* form, const QString& text, const QString& fontName, int fontSize,
-                        const QString& bui)
+double MeasureTextWidth(QWidget* form, const QString& text, const QString& fontName, int fontSize, const QString& bui)
 {
     return widestLine(QFontMetricsF(adoptFont(form, fontName, fontSize, bui)), text);
 }

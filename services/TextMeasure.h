@@ -12,8 +12,7 @@ QFont FontFor(const QString& fontName, double size, const QString& bui);
 bool BuiFlag(const QString& bui, int position);
 
 // Width of the widest line (CR, LF or CR LF break lines) in pixels; the form keeps the font.
-double MeasureTextWidth(QWidget* form, const QString& text, const QString& fontName, int fontSize,
-                        const QString& bui);
+double MeasureTextWidth(QWidget* form, const QString& text, const QString& fontName, int fontSize, const QString& bui);
 double MeasureLineHeight(QWidget* form, const QString& fontName, int fontSize, const QString& bui);
 
 // Shortens a label's caption to its width with "..", the full caption going to the tooltip.

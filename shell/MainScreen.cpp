@@ -16,13 +16,12 @@
 #include "services/Skins.h"
 #include "shell/CommandLine.h"
 #include "shell/Settings.h"
+#include "viewer/ViewerState.h"
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/SkinnedButton.h"
 #include "widgets/TitledField.h"
-#include "viewer/ViewerState.h"
 
 namespace {
-
 
 struct FlatButton
 {

@@ -105,8 +105,8 @@ void ValidateSettings()
 {
     if (IsDriveReady(DriveOf(glCurFolderName)) == 0)
         fallBackToHome();
-    if (glCurThumbNailType != QLatin1String("LARGE") && glCurThumbNailType != QLatin1String("CACHED")
-        && glCurThumbNailType != QLatin1String("NONE"))
+    if (glCurThumbNailType != QLatin1String("LARGE") && glCurThumbNailType != QLatin1String("CACHED") &&
+        glCurThumbNailType != QLatin1String("NONE"))
         glCurThumbNailType = QStringLiteral("LARGE");
     if (glCurSkinNo < 0 || glCurSkinNo > 14)
         glCurSkinNo = 0;
@@ -114,7 +114,7 @@ void ValidateSettings()
         fallBackToHome();
     else
         glCurDrive = DriveOf(glCurFolderName);
-    if (TrimmedLength(glCurDrive) == 0 || TrimmedLength(glCurFolderName) == 0
-        || IsDriveReady(DriveOf(glCurFolderName)) == 0)
+    if (TrimmedLength(glCurDrive) == 0 || TrimmedLength(glCurFolderName) == 0 ||
+        IsDriveReady(DriveOf(glCurFolderName)) == 0)
         fallBackToHome();
 }

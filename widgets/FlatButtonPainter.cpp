@@ -14,7 +14,6 @@
 
 namespace {
 
-
 struct Components
 {
     int red, green, blue;

@@ -1,14 +1,14 @@
 #include "widgets/MBIBFormModal.h"
 
-#include "platform/Keys.h"
 #include "framework/controls/Label.h"
-#include "widgets/MessageBox.h"
-#include "widgets/MessageBoxLayout.h"
+#include "platform/Keys.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 #include "services/TextServices.h"
 #include "services/WindowServices.h"
+#include "widgets/MessageBox.h"
+#include "widgets/MessageBoxLayout.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,8 +37,7 @@ void setColours(QWidget* widget, QPalette::ColorRole foreRole, QPalette::ColorRo
 } // namespace
 
 MBIBFormModal::MBIBFormModal(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_label(new Label(this)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_label(new Label(this)),
       m_text(new QLineEdit(this))
 {
     setWindowTitle("System Message");
@@ -153,8 +152,7 @@ void MBIBFormModal::layOutInput()
     m_text->setFont(FontFor(glFontName, BoxFontSize(glFontSize, glScaleX, glScaleY), glBUI));
 
     const double lineHeight = MeasureLineHeight(this, glFontName, glFontSize, glBUI);
-    const InputBoxLayout layout =
-        LayoutInputBox(glIBWidth, glIBHeight, glIBGIWidth, lineHeight, glScaleX, glScaleY);
+    const InputBoxLayout layout = LayoutInputBox(glIBWidth, glIBHeight, glIBGIWidth, lineHeight, glScaleX, glScaleY);
     glIBWidth = layout.layoutWidth;
     glIBHeight = layout.height;
 
@@ -229,13 +227,9 @@ bool MBIBFormModal::eventFilter(QObject* watched, QEvent* event)
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
                 m_replaceOnFirstKey = true;
             break;
-        case QEvent::MouseButtonPress:
-            m_replaceOnFirstKey = false;
-            break;
-        case QEvent::KeyPress:
-            return fieldKey(static_cast<QKeyEvent*>(event));
-        default:
-            break;
+        case QEvent::MouseButtonPress: m_replaceOnFirstKey = false; break;
+        case QEvent::KeyPress: return fieldKey(static_cast<QKeyEvent*>(event));
+        default: break;
         }
     } else if (event->type() == QEvent::KeyPress && !isInputBox() && previewKey(static_cast<QKeyEvent*>(event))) {
         return true;
@@ -248,15 +242,10 @@ bool MBIBFormModal::previewKey(const QKeyEvent* event)
     switch (VirtualKeyFromQt(event->key(), event->modifiers())) {
     case 'O':
     case 'R':
-    case 'Y':
-        CloseWith(Accept);
-        return true;
+    case 'Y': CloseWith(Accept); return true;
     case 'C':
-    case 'N':
-        CloseWith(Cancel);
-        return true;
-    default:
-        return false;
+    case 'N': CloseWith(Cancel); return true;
+    default: return false;
     }
 }
 

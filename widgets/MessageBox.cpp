@@ -41,8 +41,7 @@ void showAndRelease(MBIBFormModal* box)
 
 qint16 ShowMessageBox(const QString& glTitle, double glTop, double glWidth, const QString& glMsgStr,
                       qint16 glButtonStyle, qint16 glDefButton, qint32 glForeColor, qint32 glBackColor,
-                      const QString& glFontName, qint16 glFontSize, const QString& glTextJusti,
-                      const QString& glBUI)
+                      const QString& glFontName, qint16 glFontSize, const QString& glTextJusti, const QString& glBUI)
 {
     if (!canShowWindows()) {
         glMsgBoxResult = 0;

@@ -12,8 +12,7 @@ inline qint16 glInputBoxKey = 0;  // 13 or 27, the key that closed an input box
 // Button styles: 0 "OK", 1 "OK"/"Cancel", 2 "Yes"/"No", 3 "Retry"/"Cancel". Sizes are design pixels.
 qint16 ShowMessageBox(const QString& glTitle, double glTop, double glWidth, const QString& glMsgStr,
                       qint16 glButtonStyle, qint16 glDefButton, qint32 glForeColor, qint32 glBackColor,
-                      const QString& glFontName, qint16 glFontSize, const QString& glTextJusti,
-                      const QString& glBUI);
+                      const QString& glFontName, qint16 glFontSize, const QString& glTextJusti, const QString& glBUI);
 
 // Asks for a line of text; the text when closed with Enter or "OK", else the empty text.
 // glForeColor and glBackColor are accepted but the box keeps its own colours.

@@ -45,8 +45,8 @@ double BoxFontSize(double size, double scaleX, double scaleY)
     return size * (scaleX / scaleY + 0.2);
 }
 
-MessageBoxLayout LayoutMessageBox(double textWidth, double textHeight, double minimumWidth, double top,
-                                  int buttonCount, double scaleX, double scaleY)
+MessageBoxLayout LayoutMessageBox(double textWidth, double textHeight, double minimumWidth, double top, int buttonCount,
+                                  double scaleX, double scaleY)
 {
     MessageBoxLayout layout;
     double width = textWidth + 20;
@@ -72,8 +72,8 @@ MessageBoxLayout LayoutMessageBox(double textWidth, double textHeight, double mi
     return layout;
 }
 
-InputBoxLayout LayoutInputBox(double layoutWidth, double height, double fieldWidth, double lineHeight,
-                              double scaleX, double scaleY)
+InputBoxLayout LayoutInputBox(double layoutWidth, double height, double fieldWidth, double lineHeight, double scaleX,
+                              double scaleY)
 {
     InputBoxLayout layout;
     const double width = layoutWidth <= 150 ? 150 : layoutWidth;
@@ -88,8 +88,8 @@ InputBoxLayout LayoutInputBox(double layoutWidth, double height, double fieldWid
     // The prompt may use the whole gap down to the field.
     layout.label = QRect(RoundToInt(5 * scaleX), RoundToInt(labelTop * scaleY), RoundToInt(width + 120),
                          RoundToInt((fieldTop - labelTop) * scaleY));
-    layout.field = QRect(RoundToInt(5 * scaleX), RoundToInt(fieldTop * scaleY), RoundToInt(fieldWidth),
-                         RoundToInt(lineHeight));
+    layout.field =
+        QRect(RoundToInt(5 * scaleX), RoundToInt(fieldTop * scaleY), RoundToInt(fieldWidth), RoundToInt(lineHeight));
     const double buttonTop = height - 35 - lineHeight;
     layout.button0 = scaledRect(width - 10, buttonTop, ButtonWidth, ButtonHeight, scaleX, scaleY);
     layout.button1 = scaledRect(width + 60, buttonTop, ButtonWidth, ButtonHeight, scaleX, scaleY);

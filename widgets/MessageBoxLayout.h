@@ -26,8 +26,8 @@ struct MessageBoxLayout
 };
 
 // textWidth and textHeight are the message's measured size in pixels at the unscaled font.
-MessageBoxLayout LayoutMessageBox(double textWidth, double textHeight, double minimumWidth, double top,
-                                  int buttonCount, double scaleX, double scaleY);
+MessageBoxLayout LayoutMessageBox(double textWidth, double textHeight, double minimumWidth, double top, int buttonCount,
+                                  double scaleX, double scaleY);
 
 struct InputBoxLayout
 {
@@ -41,5 +41,5 @@ struct InputBoxLayout
 };
 
 // fieldWidth and lineHeight are pixels, used unscaled.
-InputBoxLayout LayoutInputBox(double layoutWidth, double height, double fieldWidth, double lineHeight,
-                              double scaleX, double scaleY);
+InputBoxLayout LayoutInputBox(double layoutWidth, double height, double fieldWidth, double lineHeight, double scaleX,
+                              double scaleY);

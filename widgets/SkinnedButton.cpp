@@ -1,7 +1,5 @@
 #include "widgets/SkinnedButton.h"
 
-#include "widgets/FlatButtonPainter.h"
-
 #include "framework/GenericForm.h"
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
@@ -12,9 +10,9 @@
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 #include "services/TextServices.h"
+#include "widgets/FlatButtonPainter.h"
 
 namespace {
-
 
 QString familyKind(int family)
 {
@@ -41,8 +39,8 @@ int ButtonFamily(const QString& kind)
 
 void PlaceButton(GenericForm& form, int Index, const QString& kind, double left, double top, double width,
                  double height, const QString& caption, qint32 foreColor, qint32 backColor, const QString& fontName,
-                 int fontSize, int alignment, const QString& BUI, qint32 picture, qint32, qint32,
-                 qint32 pictureWidth, qint32 pictureHeight)
+                 int fontSize, int alignment, const QString& BUI, qint32 picture, qint32, qint32, qint32 pictureWidth,
+                 qint32 pictureHeight)
 {
     const int family = ButtonFamily(kind);
     if (!formHasFamily(form, family))
@@ -55,8 +53,8 @@ void PlaceButton(GenericForm& form, int Index, const QString& kind, double left,
     auto* captionLabel = static_cast<Label*>(form.load(ButTextLabelOf(family), Index));
     auto* image = static_cast<ImageControl*>(form.load(ButImageOf(family), Index));
     auto* shape = static_cast<QWidget*>(form.load(ButShapeOf(family), Index));
-    for (QWidget* part : {static_cast<QWidget*>(body), static_cast<QWidget*>(captionLabel),
-                          static_cast<QWidget*>(image), shape})
+    for (QWidget* part :
+         {static_cast<QWidget*>(body), static_cast<QWidget*>(captionLabel), static_cast<QWidget*>(image), shape})
         form.bringToFront(part);
 
     body->setGeometry(RoundToInt(left * glScaleX), RoundToInt(top * glScaleY), RoundToInt(w * glScaleX),
@@ -89,8 +87,7 @@ void PlaceButton(GenericForm& form, int Index, const QString& kind, double left,
         image->hide();
     } else {
         image->setGeometry(RoundToInt(at.left() + at.width() / 2.0 - pictureWidth / 2.0 / glScaleX),
-                           RoundToInt(at.top() + at.height() / 2.0 - pictureHeight / 4.0), pictureWidth,
-                           pictureHeight);
+                           RoundToInt(at.top() + at.height() / 2.0 - pictureHeight / 4.0), pictureWidth, pictureHeight);
         image->setPicture(Picture(StockIcon(picture)));
         image->show();
     }
@@ -161,8 +158,7 @@ void SetButtonVisible(GenericForm& form, int Index, const QString& kind, int vis
     }
 }
 
-void SetButtonCaption(GenericForm& form, int Index, const QString& kind, const QString& caption,
-                      quint8 pictureButtonYN)
+void SetButtonCaption(GenericForm& form, int Index, const QString& kind, const QString& caption, quint8 pictureButtonYN)
 {
     const int family = ButtonFamily(kind);
     if (family == 1 && pictureButtonYN != 0) {

@@ -16,8 +16,8 @@ void PlaceButton(GenericForm& form, int Index, const QString& kind, double left,
                  qint32 pictureWidth, qint32 pictureHeight);
 
 // Draws the bevel of the look "UP" (raised) or "DOWN" (pressed) around the body, in screen pixels.
-void DrawButtonState(GenericForm& form, QWidget* body, int Index, const QString& kind, const QString& state,
-                     int left, int top, int width, int height);
+void DrawButtonState(GenericForm& form, QWidget* body, int Index, const QString& kind, const QString& state, int left,
+                     int top, int width, int height);
 
 // "LOAD", "SETVISIBLE" (visible 0 hides, -1 shows) or "UNLOAD" the button's four bevel lines.
 void ButtonLines(GenericForm& form, const QString& kind, int Index, const QString& action, int visible);

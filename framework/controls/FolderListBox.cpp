@@ -19,7 +19,7 @@ void FolderListBox::setPath(const QString& path)
     m_path = clean;
     clear();
     QStringList ancestors;
-    for (QDir dir(clean);; ) {
+    for (QDir dir(clean);;) {
         ancestors.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;

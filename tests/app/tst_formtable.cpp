@@ -25,8 +25,8 @@ void TestFormTable::tablesInOrder()
     QCOMPARE(child.last(), QString("PROGBARFORMPROC"));
     QVERIFY(!child.contains("PIXAROMENUCLASS3PROC"));
     const QStringList modal = FormRegistry::Names(FormType::TFormModal);
-    QCOMPARE(modal, QStringList({"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC",
-                                 "BATCHRENAMEFORMPROC", "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"}));
+    QCOMPARE(modal, QStringList({"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC", "BATCHRENAMEFORMPROC",
+                                 "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"}));
 }
 
 void TestFormTable::rowWithoutProcedureDropsTheEvent()

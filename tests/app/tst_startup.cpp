@@ -1,7 +1,7 @@
 // The program as a whole process: one instance per data folder, a start without a usable data
 // folder, and a clean end on signals.
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -78,8 +78,8 @@ bool TestStartup::startProgram(QProcess& process, const QString& dataHome)
     // A signal that came before the handlers are in place would end the program abnormally.
     const QString lock = dataHome + "/Varnholt/Pixaro/Pixaro.lock";
     const auto ready = [&] { return QFile::exists(lock) && catchesEndSignals(process.processId()); };
-    return QTest::qWaitFor([&] { return process.state() != QProcess::Running || ready(); }, 20000)
-           && process.state() == QProcess::Running;
+    return QTest::qWaitFor([&] { return process.state() != QProcess::Running || ready(); }, 20000) &&
+           process.state() == QProcess::Running;
 }
 
 void TestStartup::secondStartEndsAtOnce()
@@ -141,8 +141,7 @@ void TestStartup::unusableDataFolderStillStarts()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(errors.contains("cannot use the data folder " + tree.path("data/Varnholt/Pixaro")),
-             qPrintable(errors));
+    QVERIFY2(errors.contains("cannot use the data folder " + tree.path("data/Varnholt/Pixaro")), qPrintable(errors));
     QVERIFY(QFileInfo(tree.path(blocker)).isFile());
 }
 

@@ -1,8 +1,8 @@
 #include "framework/FormProcedure.h"
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
-#include "tests/support/RecordingProcedure.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/RecordingProcedure.h"
 #include "tests/support/TestMain.h"
 
 class TestDispatch : public PixaroTest

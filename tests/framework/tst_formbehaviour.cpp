@@ -7,8 +7,8 @@
 #include "framework/WheelHook.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
-#include "tests/support/RecordingProcedure.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/RecordingProcedure.h"
 #include "tests/support/TestMain.h"
 
 #include <QLineEdit>

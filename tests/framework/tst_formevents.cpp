@@ -1,7 +1,7 @@
 // Real Qt mouse and key events on the controls of both generic forms, as they reach the form
 // procedure.
-#include "framework/KeyCodes.h"
 #include "framework/GenericForm.h"
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
@@ -9,8 +9,8 @@
 #include "framework/controls/Label.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
-#include "tests/support/RecordingProcedure.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/RecordingProcedure.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 
@@ -51,8 +51,9 @@ private slots:
 private:
     TForm* placeChildForm();
     TFormModal* placeModalForm();
-    template <class T> T* place(GenericForm& form, ArrayId id, const QString& kind, int index, double left,
-                                double top, double width, double height)
+    template <class T>
+    T* place(GenericForm& form, ArrayId id, const QString& kind, int index, double left, double top, double width,
+             double height)
     {
         PlaceControl(form, index, kind, left, top, width, height, "cap", 0, 0xFFFFFF, "ARIAL", 8, 0, "");
         return form.elementAs<T>(id, index);
@@ -158,8 +159,8 @@ void TestFormEvents::moveFilterSharesOnePosition()
     auto* label3 = place<Label>(*form, ArrayId::Label3, "LABEL3", 1, 10, 100, 50, 20);
 
     QCOMPARE(form->lastMove, QPointF(0, 0));
-    QMouseEvent atOrigin(QEvent::MouseMove, QPointF(0, 0), form->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+    QMouseEvent atOrigin(QEvent::MouseMove, QPointF(0, 0), form->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
     QCoreApplication::sendEvent(form, &atOrigin);
     QVERIFY(m_child.named("FormMouseMove").isEmpty());
     QTest::mouseMove(label, QPoint(1, 1));
@@ -345,8 +346,8 @@ void TestFormEvents::heldFlagAroundButtons()
     QTest::mouseRelease(flat, Qt::RightButton, {}, QPoint(3, 3));
     QTest::mousePress(command, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseRelease(command, Qt::LeftButton, {}, QPoint(100, 3));
-    QCOMPARE(m_child.names(), QStringList({"NGBUTPICTURE1MouseDown", "NGBUTPICTURE1MouseUp",
-                                           "NGBUTPICTURE1MouseClick", "Button2MouseDown", "Button2MouseUp"}));
+    QCOMPARE(m_child.names(), QStringList({"NGBUTPICTURE1MouseDown", "NGBUTPICTURE1MouseUp", "NGBUTPICTURE1MouseClick",
+                                           "Button2MouseDown", "Button2MouseUp"}));
     QCOMPARE(m_child.events[0].button, 2);
     QCOMPARE(m_child.events[1].button, 1);
     QCOMPARE(m_child.events[0].x, 0.0);
@@ -374,8 +375,8 @@ void TestFormEvents::skinnedButtonPartsReportTheSet()
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(50, 2));
     QTest::mousePress(body, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(body, Qt::LeftButton, {}, QPoint(61, 2));
-    QCOMPARE(m_child.names(), QStringList({"Button3MouseDown", "Button3MouseClick", "Button3MouseDown",
-                                           "Button3MouseUp"}));
+    QCOMPARE(m_child.names(),
+             QStringList({"Button3MouseDown", "Button3MouseClick", "Button3MouseDown", "Button3MouseUp"}));
     QCOMPARE(m_child.events[0].index, 2);
     QCOMPARE(looks, QStringList({"3/2/DOWN", "3/2/UP", "3/2/DOWN", "3/2/UP"}));
     QCOMPARE(glButtonHeldYN, quint8(0));

@@ -132,7 +132,8 @@ void TestWheel::altOverTheViewerPicture()
     xdotool({"keydown", "alt", "click", "4", "keyup", "alt"});
     QTRY_COMPARE(keyCodes(), QList<int>({MappedKey::AltWheelTowards, MappedKey::AltWheelAway}));
     xdotool({"click", "5"});
-    QTRY_COMPARE(keyCodes(), QList<int>({MappedKey::AltWheelTowards, MappedKey::AltWheelAway, MappedKey::WheelTowards}));
+    QTRY_COMPARE(keyCodes(),
+                 QList<int>({MappedKey::AltWheelTowards, MappedKey::AltWheelAway, MappedKey::WheelTowards}));
     QCOMPARE(m_viewer.named("Text1KeyDown").size(), 3);
 }
 

@@ -24,31 +24,31 @@ void ShowTestList(MenuClass& menu, const QStringList& items, const ListOptions& 
 
 void RouteListEvents(MenuClass& menu)
 {
-    FormRegistry::Register(FormType::TForm, {TestListProc}, [&menu](const QString& e, int i, int b, int k, int s,
-                                                                     double x, double y, qint32, qint32) {
-        if (e == "Text1KeyDown")
-            menu.GetMenu_KeyDown(i, k, s);
-        else if (e == "Text1KeyChange")
-            menu.GetMenu_KeyChange(i);
-        else if (e == "Label1MouseDown")
-            menu.GetMenuProc_Label1_MouseDown(i, b, s, x, y);
-        else if (e == "Label1MouseMove")
-            menu.GetMenuProc_Label1_MouseMove(i, b, s, x, y);
-        else if (e == "Label2MouseDown")
-            menu.GetMenuProc_LABEL2_MouseDown(i, b, s, x, y);
-        else if (e == "Label2MouseUp")
-            menu.GetMenuProc_LABEL2_MouseUp(i, b, s, x, y);
-        else if (e == "Image3MouseDown")
-            menu.GetMenuProc_Image3_MouseDown(i, b, s, x, y);
-        else if (e == "Image3MouseUp")
-            menu.GetMenuProc_Image3_MouseUp(i, b, s, x, y);
-        else if (e == "Label3MouseDown")
-            menu.GetMenuProc_LABEL3_MouseDown(i, b, s, x, y);
-        else if (e == "Label3MouseMove")
-            menu.GetMenuProc_LABEL3_MouseMove(i, b, s, x, y);
-        else if (e == "Label3MouseUp")
-            menu.GetMenuProc_LABEL3_MouseUp(i, b, s, x, y);
-    });
+    FormRegistry::Register(FormType::TForm, {TestListProc},
+                           [&menu](const QString& e, int i, int b, int k, int s, double x, double y, qint32, qint32) {
+                               if (e == "Text1KeyDown")
+                                   menu.GetMenu_KeyDown(i, k, s);
+                               else if (e == "Text1KeyChange")
+                                   menu.GetMenu_KeyChange(i);
+                               else if (e == "Label1MouseDown")
+                                   menu.GetMenuProc_Label1_MouseDown(i, b, s, x, y);
+                               else if (e == "Label1MouseMove")
+                                   menu.GetMenuProc_Label1_MouseMove(i, b, s, x, y);
+                               else if (e == "Label2MouseDown")
+                                   menu.GetMenuProc_LABEL2_MouseDown(i, b, s, x, y);
+                               else if (e == "Label2MouseUp")
+                                   menu.GetMenuProc_LABEL2_MouseUp(i, b, s, x, y);
+                               else if (e == "Image3MouseDown")
+                                   menu.GetMenuProc_Image3_MouseDown(i, b, s, x, y);
+                               else if (e == "Image3MouseUp")
+                                   menu.GetMenuProc_Image3_MouseUp(i, b, s, x, y);
+                               else if (e == "Label3MouseDown")
+                                   menu.GetMenuProc_LABEL3_MouseDown(i, b, s, x, y);
+                               else if (e == "Label3MouseMove")
+                                   menu.GetMenuProc_LABEL3_MouseMove(i, b, s, x, y);
+                               else if (e == "Label3MouseUp")
+                                   menu.GetMenuProc_LABEL3_MouseUp(i, b, s, x, y);
+                           });
 }
 
 double HeightForRows(int rows, const ListOptions& o)

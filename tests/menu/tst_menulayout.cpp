@@ -221,10 +221,14 @@ void TestMenuLayout::doubleCells_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("grouped") << "1234.5" << "1,234.50 ";
-    QTest::newRow("negative shows its size") << "-3" << "3.00 ";
-    QTest::newRow("zero") << "0" << " ";
-    QTest::newRow("not a number") << "abc" << " ";
+    QTest::newRow("grouped") << "1234.5"
+                             << "1,234.50 ";
+    QTest::newRow("negative shows its size") << "-3"
+                                             << "3.00 ";
+    QTest::newRow("zero") << "0"
+                          << " ";
+    QTest::newRow("not a number") << "abc"
+                                  << " ";
 }
 
 void TestMenuLayout::doubleCells()

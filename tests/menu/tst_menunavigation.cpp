@@ -56,7 +56,8 @@ private:
     }
     // Releases the button over label on the first pass of the event loop where done() holds, so
     // that a press is a click or a hold by what the list did, not by how fast the machine is.
-    static void releaseWhen(Label* label, std::function<bool()> done = [] { return true; })
+    static void releaseWhen(
+        Label* label, std::function<bool()> done = [] { return true; })
     {
         QTimer::singleShot(0, label, [label, done = std::move(done)] {
             if (done())
@@ -97,20 +98,29 @@ void TestMenuNavigation::keys_data()
     QTest::addColumn<QString>("above");
     QTest::addColumn<int>("cell");
     QTest::newRow("page down") << 50 << QList<int>{MappedKey::PageDown} << 9 << "" << 10;
-    QTest::newRow("page down twice overlaps one") << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown} << 18 << " 9 ..Up" << 10;
+    QTest::newRow("page down twice overlaps one")
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown} << 18 << " 9 ..Up" << 10;
     QTest::newRow("page down to the end")
-        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown} << 49 << " 40 ..Up" << 10;
-    QTest::newRow("page up from the end") << 50 << QList<int>{MappedKey::End, MappedKey::PageUp} << 40 << " 40 ..Up" << 1;
-    QTest::newRow("down past the page scrolls one") << 50 << QList<int>{MappedKey::PageDown, MappedKey::Down} << 10 << " 1 ..Up" << 10;
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown,
+                            MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageDown}
+        << 49 << " 40 ..Up" << 10;
+    QTest::newRow("page up from the end")
+        << 50 << QList<int>{MappedKey::End, MappedKey::PageUp} << 40 << " 40 ..Up" << 1;
+    QTest::newRow("down past the page scrolls one")
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::Down} << 10 << " 1 ..Up" << 10;
     QTest::newRow("up on the first does nothing") << 50 << QList<int>{MappedKey::Up} << 0 << "" << 1;
     QTest::newRow("up from the top row scrolls")
-        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageUp, MappedKey::Up} << 8 << " 8 ..Up" << 1;
-    QTest::newRow("down on the last does nothing") << 50 << QList<int>{MappedKey::End, MappedKey::Down} << 49 << " 40 ..Up" << 10;
+        << 50 << QList<int>{MappedKey::PageDown, MappedKey::PageDown, MappedKey::PageUp, MappedKey::Up} << 8
+        << " 8 ..Up" << 1;
+    QTest::newRow("down on the last does nothing")
+        << 50 << QList<int>{MappedKey::End, MappedKey::Down} << 49 << " 40 ..Up" << 10;
     QTest::newRow("end then home") << 50 << QList<int>{MappedKey::End, MappedKey::Home} << 0 << "" << 1;
     QTest::newRow("letters of another mode do nothing") << 50 << QList<int>{13} << 0 << "" << 1;
     // Without records every key leaves record 0 current on the first cell, with no prompt text.
-    QTest::newRow("empty list") << 0 << QList<int>{MappedKey::Down, MappedKey::PageDown, MappedKey::End, MappedKey::Up, MappedKey::PageUp, MappedKey::Home, MappedKey::Right, MappedKey::Left, 'A'} << 0 << ""
-                                << 1;
+    QTest::newRow("empty list") << 0 << QList<int>{MappedKey::Down,  MappedKey::PageDown, MappedKey::End,
+                                                   MappedKey::Up,    MappedKey::PageUp,   MappedKey::Home,
+                                                   MappedKey::Right, MappedKey::Left,     'A'}
+                                << 0 << "" << 1;
 }
 
 void TestMenuNavigation::keys()
@@ -220,14 +230,20 @@ void TestMenuNavigation::showRecordOnFound_data()
     QTest::addColumn<QString>("above");
     QTest::addColumn<QString>("below");
     QTest::addColumn<int>("row");
-    QTest::newRow("95: bottom row, records 86 to 95") << 95 << " 86 ..Up" << " 4 ..Down" << 10;
-    QTest::newRow("40: top row") << 40 << " 40 ..Up" << " 50 ..Down" << 1;
-    QTest::newRow("3: its natural row") << 3 << "" << " 90 ..Down" << 4;
-    QTest::newRow("beyond the end: the last") << 500 << " 90 ..Up" << "" << 10;
+    QTest::newRow("95: bottom row, records 86 to 95") << 95 << " 86 ..Up"
+                                                      << " 4 ..Down" << 10;
+    QTest::newRow("40: top row") << 40 << " 40 ..Up"
+                                 << " 50 ..Down" << 1;
+    QTest::newRow("3: its natural row") << 3 << ""
+                                        << " 90 ..Down" << 4;
+    QTest::newRow("beyond the end: the last") << 500 << " 90 ..Up"
+                                              << "" << 10;
     // 90 = TRec - RowsPerPage is still shown on top; any later record on the bottom row, even
     // where that page is not the last.
-    QTest::newRow("90: top row of the last page") << 90 << " 90 ..Up" << "" << 1;
-    QTest::newRow("91: bottom row of records 82 to 91") << 91 << " 82 ..Up" << " 8 ..Down" << 10;
+    QTest::newRow("90: top row of the last page") << 90 << " 90 ..Up"
+                                                  << "" << 1;
+    QTest::newRow("91: bottom row of records 82 to 91") << 91 << " 82 ..Up"
+                                                        << " 8 ..Down" << 10;
 }
 
 void TestMenuNavigation::showRecordOnFound()

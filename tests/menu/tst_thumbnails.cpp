@@ -11,8 +11,8 @@
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PictureBytes.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 

@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -131,16 +131,26 @@ void TestFileSystem::isSameFile_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("same");
-    QTest::newRow("same spelling") << "a/x" << "a/x" << true;
-    QTest::newRow("dot segment") << "a/x" << "a/./x" << true;
-    QTest::newRow("dot-dot segment") << "a/x" << "a/../a/x" << true;
-    QTest::newRow("doubled slash") << "a/x" << "a//x" << true;
-    QTest::newRow("symlink to it") << "link-to-x" << "a/x" << true;
-    QTest::newRow("symlinked folder") << "link-to-a/x" << "a/x" << true;
-    QTest::newRow("symlink to another file") << "link-to-x" << "a/y" << false;
-    QTest::newRow("different file, same bytes") << "a/x" << "a/y" << false;
-    QTest::newRow("other letter case") << "a/x" << "A/X" << false;
-    QTest::newRow("missing file") << "a/missing" << "a/missing" << false;
+    QTest::newRow("same spelling") << "a/x"
+                                   << "a/x" << true;
+    QTest::newRow("dot segment") << "a/x"
+                                 << "a/./x" << true;
+    QTest::newRow("dot-dot segment") << "a/x"
+                                     << "a/../a/x" << true;
+    QTest::newRow("doubled slash") << "a/x"
+                                   << "a//x" << true;
+    QTest::newRow("symlink to it") << "link-to-x"
+                                   << "a/x" << true;
+    QTest::newRow("symlinked folder") << "link-to-a/x"
+                                      << "a/x" << true;
+    QTest::newRow("symlink to another file") << "link-to-x"
+                                             << "a/y" << false;
+    QTest::newRow("different file, same bytes") << "a/x"
+                                                << "a/y" << false;
+    QTest::newRow("other letter case") << "a/x"
+                                       << "A/X" << false;
+    QTest::newRow("missing file") << "a/missing"
+                                  << "a/missing" << false;
 }
 
 void TestFileSystem::isSameFile()

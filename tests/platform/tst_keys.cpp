@@ -100,8 +100,7 @@ void TestKeys::shiftState_data()
     QTest::newRow("Shift+Alt") << (Qt::ShiftModifier | Qt::AltModifier) << 5;
     QTest::newRow("Ctrl+Alt") << (Qt::ControlModifier | Qt::AltModifier) << 6;
     QTest::newRow("all three") << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << 7;
-    QTest::newRow("keypad and Meta do not count")
-        << (Qt::KeypadModifier | Qt::MetaModifier | Qt::ControlModifier) << 2;
+    QTest::newRow("keypad and Meta do not count") << (Qt::KeypadModifier | Qt::MetaModifier | Qt::ControlModifier) << 2;
 }
 
 void TestKeys::shiftState()

@@ -3,8 +3,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/StockPictures.h"
 #include "tests/support/PictureBytes.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -84,14 +84,13 @@ void TestPictures::decodeGoesByContent_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("BMP named .jpg") << "a.jpg" << PictureBytes::Bmp(5, 3, Qt::red) << QSize(5, 3)
-                                    << QColor(Qt::red);
+    QTest::newRow("BMP named .jpg") << "a.jpg" << PictureBytes::Bmp(5, 3, Qt::red) << QSize(5, 3) << QColor(Qt::red);
     QTest::newRow("JPEG named .gif") << "a.gif" << PictureBytes::Jpeg(8, 6, Qt::blue) << QSize(8, 6)
                                      << QColor(Qt::blue);
     QTest::newRow("BMP named .STNF") << "a.jpg.STNF" << PictureBytes::Bmp(7, 2, Qt::green) << QSize(7, 2)
                                      << QColor(Qt::green);
-    QTest::newRow("PNG without a suffix") << "picture" << PictureBytes::Png(3, 9, Qt::white) << QSize(3, 9)
-                                          << QColor(Qt::white);
+    QTest::newRow("PNG without a suffix")
+        << "picture" << PictureBytes::Png(3, 9, Qt::white) << QSize(3, 9) << QColor(Qt::white);
     QTest::newRow("cursor") << "a.cur" << PictureBytes::Cur(24) << QSize(24, 24) << QColor(Qt::yellow);
 }
 
@@ -109,8 +108,8 @@ void TestPictures::decodeGoesByContent()
     QCOMPARE(picture.image().size(), size);
     // JPEG is lossy: near enough is the right colour.
     const QColor centre = picture.image().pixelColor(size.width() / 2, size.height() / 2);
-    QVERIFY2(qAbs(centre.red() - colour.red()) <= 8 && qAbs(centre.green() - colour.green()) <= 8
-                 && qAbs(centre.blue() - colour.blue()) <= 8,
+    QVERIFY2(qAbs(centre.red() - colour.red()) <= 8 && qAbs(centre.green() - colour.green()) <= 8 &&
+                 qAbs(centre.blue() - colour.blue()) <= 8,
              qPrintable(centre.name()));
 }
 

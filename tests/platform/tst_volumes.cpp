@@ -44,14 +44,22 @@ void TestVolumes::driveOf_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("drive");
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("plain folder") << "/usr/share" << "/";
-    QTest::newRow("mount itself") << "/mnt/data" << "/mnt/data";
-    QTest::newRow("inside mount") << "/mnt/data/Photos/a.jpg" << "/mnt/data";
-    QTest::newRow("longest wins") << "/mnt/data/inner/x" << "/mnt/data/inner";
-    QTest::newRow("not a component prefix") << "/mnt/database/x" << "/";
-    QTest::newRow("empty") << "" << "/";
-    QTest::newRow("relative") << "mnt/data" << "/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("plain folder") << "/usr/share"
+                                  << "/";
+    QTest::newRow("mount itself") << "/mnt/data"
+                                  << "/mnt/data";
+    QTest::newRow("inside mount") << "/mnt/data/Photos/a.jpg"
+                                  << "/mnt/data";
+    QTest::newRow("longest wins") << "/mnt/data/inner/x"
+                                  << "/mnt/data/inner";
+    QTest::newRow("not a component prefix") << "/mnt/database/x"
+                                            << "/";
+    QTest::newRow("empty") << ""
+                           << "/";
+    QTest::newRow("relative") << "mnt/data"
+                              << "/";
 }
 
 void TestVolumes::driveOf()

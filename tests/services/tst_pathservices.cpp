@@ -1,8 +1,8 @@
 #include "services/FileKinds.h"
 #include "services/PathServices.h"
 #include "tests/support/FakeDrives.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -43,12 +43,18 @@ void TestPathServices::addSlash_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("result");
-    QTest::newRow("mount") << "/media/usb" << "/media/usb/";
-    QTest::newRow("root unchanged") << "/" << "/";
-    QTest::newRow("empty") << "" << "/";
-    QTest::newRow("ends in slash before blanks: unchanged") << "/a/ " << "/a/ ";
-    QTest::newRow("blanks kept before the slash") << "/a " << "/a /";
-    QTest::newRow("backslash is no separator") << "C:\\" << "C:\\/";
+    QTest::newRow("mount") << "/media/usb"
+                           << "/media/usb/";
+    QTest::newRow("root unchanged") << "/"
+                                    << "/";
+    QTest::newRow("empty") << ""
+                           << "/";
+    QTest::newRow("ends in slash before blanks: unchanged") << "/a/ "
+                                                            << "/a/ ";
+    QTest::newRow("blanks kept before the slash") << "/a "
+                                                  << "/a /";
+    QTest::newRow("backslash is no separator") << "C:\\"
+                                               << "C:\\/";
 }
 
 void TestPathServices::addSlash()
@@ -62,13 +68,20 @@ void TestPathServices::fileNamePart_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("full path") << "/Pics/a.jpg" << "a.jpg";
-    QTest::newRow("name only") << "a.jpg" << "a.jpg";
-    QTest::newRow("backslash is an ordinary character") << "/x/a\\b.jpg" << "a\\b.jpg";
-    QTest::newRow("drive-letter path is one name") << "C:\\Pics\\a.jpg" << "C:\\Pics\\a.jpg";
-    QTest::newRow("trimmed") << "  /x/ b c.jpg  " << "b c.jpg";
-    QTest::newRow("folder with slash") << "/x/y/" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full path") << "/Pics/a.jpg"
+                               << "a.jpg";
+    QTest::newRow("name only") << "a.jpg"
+                               << "a.jpg";
+    QTest::newRow("backslash is an ordinary character") << "/x/a\\b.jpg"
+                                                        << "a\\b.jpg";
+    QTest::newRow("drive-letter path is one name") << "C:\\Pics\\a.jpg"
+                                                   << "C:\\Pics\\a.jpg";
+    QTest::newRow("trimmed") << "  /x/ b c.jpg  "
+                             << "b c.jpg";
+    QTest::newRow("folder with slash") << "/x/y/"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPathServices::fileNamePart()
@@ -82,12 +95,18 @@ void TestPathServices::extensionPart_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("simple") << "a.jpg" << "jpg";
-    QTest::newRow("last dot wins, trimmed") << "a.b.JPEG  " << "JPEG";
-    QTest::newRow("no dot: whole name, trimmed") << " README " << "README";
-    QTest::newRow("dot file") << ".hidden" << "hidden";
-    QTest::newRow("trailing dot") << "a." << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("simple") << "a.jpg"
+                            << "jpg";
+    QTest::newRow("last dot wins, trimmed") << "a.b.JPEG  "
+                                            << "JPEG";
+    QTest::newRow("no dot: whole name, trimmed") << " README "
+                                                 << "README";
+    QTest::newRow("dot file") << ".hidden"
+                              << "hidden";
+    QTest::newRow("trailing dot") << "a."
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPathServices::extensionPart()

@@ -1,8 +1,8 @@
 #include "platform/StockPictures.h"
 #include "services/PictureLoading.h"
 #include "tests/support/PictureBytes.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
@@ -11,19 +11,18 @@
 #include <QtEndian>
 
 #include <atomic>
-#include <thread>
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 bool isPlaceholder(const Picture& picture)
 {
-    return picture.naturalSize() == QSize(16, 16)
-        && picture.image().convertToFormat(QImage::Format_RGB32) == StockBitmap(StockBitmapNo::Placeholder);
+    return picture.naturalSize() == QSize(16, 16) &&
+           picture.image().convertToFormat(QImage::Format_RGB32) == StockBitmap(StockBitmapNo::Placeholder);
 }
 
 QByteArray randomBytes(int count, quint32 seed)

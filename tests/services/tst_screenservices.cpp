@@ -2,8 +2,8 @@
 #include "services/TextMeasure.h"
 #include "services/WindowServices.h"
 #include "tests/support/FakeShell.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontMetricsF>
@@ -171,8 +171,7 @@ void TestScreenServices::measureTextWidestLine()
 {
     QWidget form;
     const QFontMetricsF metrics(FontFor(Font, 10, "000"));
-    QCOMPARE(MeasureTextWidth(&form, "ab\rwide line\r\nmid", Font, 10, "000"),
-             metrics.horizontalAdvance("wide line"));
+    QCOMPARE(MeasureTextWidth(&form, "ab\rwide line\r\nmid", Font, 10, "000"), metrics.horizontalAdvance("wide line"));
     QCOMPARE(MeasureTextWidth(&form, "one\ntwo words", Font, 10, "000"), metrics.horizontalAdvance("two words"));
     QCOMPARE(MeasureTextWidth(&form, "", Font, 10, "000"), 0.0);
     QCOMPARE(MeasureTextWidth(nullptr, "abc", Font, 10, "000"), metrics.horizontalAdvance("abc"));
@@ -288,7 +287,8 @@ void TestScreenServices::fitCaptionKeepsFirstCharWhenNarrow()
     QFETCH(QString, shown);
     const QString caption = "WMWMWMWM";
     // A width between "first n chars.." and "first n+1 chars..".
-    const int width = characters == 0 ? 1 : static_cast<int>(std::floor(captionWidth(caption.left(characters + 1) + "..")));
+    const int width =
+        characters == 0 ? 1 : static_cast<int>(std::floor(captionWidth(caption.left(characters + 1) + "..")));
     QVERIFY(characters == 0 || captionWidth(caption.left(characters) + "..") < width);
     QWidget form;
     QLabel label(caption, &form);

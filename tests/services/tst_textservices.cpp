@@ -48,12 +48,24 @@ void TestTextServices::trimming_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
     QTest::addColumn<QString>("upper");
-    QTest::newRow("spaces both sides") << "  a b  " << "a b" << "A B";
-    QTest::newRow("inner spaces kept") << "x   y" << "x   y" << "X   Y";
-    QTest::newRow("tabs and breaks are not spaces") << "\tab\r\n" << "\tab\r\n" << "\tAB\r\n";
-    QTest::newRow("only spaces") << "     " << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("non-ASCII") << " straße é " << "straße é" << "STRASSE É";
+    QTest::newRow("spaces both sides") << "  a b  "
+                                       << "a b"
+                                       << "A B";
+    QTest::newRow("inner spaces kept") << "x   y"
+                                       << "x   y"
+                                       << "X   Y";
+    QTest::newRow("tabs and breaks are not spaces") << "\tab\r\n"
+                                                    << "\tab\r\n"
+                                                    << "\tAB\r\n";
+    QTest::newRow("only spaces") << "     "
+                                 << ""
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("non-ASCII") << " straße é "
+                               << "straße é"
+                               << "STRASSE É";
 }
 
 void TestTextServices::trimming()
@@ -78,13 +90,20 @@ void TestTextServices::capitaliseWords_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("capitalised");
-    QTest::newRow("example") << "my photo-album (new)" << "My Photo-Album (New)";
-    QTest::newRow("every word start") << "a.b,c(d[e-f&g h" << "A.B,C(D[E-F&G H";
-    QTest::newRow("nothing lower-cased") << "HELLO wORLD" << "HELLO WORLD";
-    QTest::newRow("other separators do not start words") << "a_b]c\td/e'f" << "A_b]c\td/e'f";
-    QTest::newRow("leading spaces") << "  two  gaps" << "  Two  Gaps";
-    QTest::newRow("non-ASCII letters") << "élan été" << "Élan Été";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("example") << "my photo-album (new)"
+                             << "My Photo-Album (New)";
+    QTest::newRow("every word start") << "a.b,c(d[e-f&g h"
+                                      << "A.B,C(D[E-F&G H";
+    QTest::newRow("nothing lower-cased") << "HELLO wORLD"
+                                         << "HELLO WORLD";
+    QTest::newRow("other separators do not start words") << "a_b]c\td/e'f"
+                                                         << "A_b]c\td/e'f";
+    QTest::newRow("leading spaces") << "  two  gaps"
+                                    << "  Two  Gaps";
+    QTest::newRow("non-ASCII letters") << "élan été"
+                                       << "Élan Été";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTextServices::capitaliseWords()
@@ -99,10 +118,18 @@ void TestTextServices::cleaning_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleanName");
     QTest::addColumn<QString>("withoutDash");
-    QTest::newRow("every forbidden character") << "a/b\\c:d*e?f\"g<h>i|j-k" << "abcdefghij-k" << "a/b\\c:d*e?f\"g<h>i|jk";
-    QTest::newRow("ordinary name") << "My Photo - 1.jpg" << "My Photo - 1.jpg" << "My Photo  1.jpg";
-    QTest::newRow("only forbidden") << "//::**" << "" << "//::**";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("every forbidden character") << "a/b\\c:d*e?f\"g<h>i|j-k"
+                                               << "abcdefghij-k"
+                                               << "a/b\\c:d*e?f\"g<h>i|jk";
+    QTest::newRow("ordinary name") << "My Photo - 1.jpg"
+                                   << "My Photo - 1.jpg"
+                                   << "My Photo  1.jpg";
+    QTest::newRow("only forbidden") << "//::**"
+                                    << ""
+                                    << "//::**";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestTextServices::cleaning()
@@ -172,15 +199,24 @@ void TestTextServices::blankIfZero_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("zero with decimals") << " 0.00 " << "";
-    QTest::newRow("no number") << "abc" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("leading zero then letters") << "0x5" << "";
-    QTest::newRow("number") << "5" << "5";
-    QTest::newRow("kept unchanged") << " 007 " << " 007 ";
-    QTest::newRow("negative") << "-1" << "-1";
-    QTest::newRow("fraction") << "0.5kg" << "0.5kg";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("zero with decimals") << " 0.00 "
+                                        << "";
+    QTest::newRow("no number") << "abc"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("leading zero then letters") << "0x5"
+                                               << "";
+    QTest::newRow("number") << "5"
+                            << "5";
+    QTest::newRow("kept unchanged") << " 007 "
+                                    << " 007 ";
+    QTest::newRow("negative") << "-1"
+                              << "-1";
+    QTest::newRow("fraction") << "0.5kg"
+                              << "0.5kg";
 }
 
 void TestTextServices::blankIfZero()
@@ -225,14 +261,30 @@ void TestTextServices::formatNumberText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("formatted");
     QTest::addColumn<QString>("afterwards");
-    QTest::newRow("grouping and two decimals") << "1234567.891" << "1,234,567.89" << "1234567.891";
-    QTest::newRow("leading digit") << ".5" << "0.50" << ".5";
-    QTest::newRow("negative") << " -12 " << "-12.00" << " -12 ";
-    QTest::newRow("exponent") << "1e3" << "1,000.00" << "1e3";
-    QTest::newRow("blank becomes 0 in place") << "   " << "0.00" << "0";
-    QTest::newRow("empty becomes 0 in place") << "" << "0.00" << "0";
-    QTest::newRow("not numeric") << "12abc" << "0" << "12abc";
-    QTest::newRow("infinity") << "1e999" << "0" << "1e999";
+    QTest::newRow("grouping and two decimals") << "1234567.891"
+                                               << "1,234,567.89"
+                                               << "1234567.891";
+    QTest::newRow("leading digit") << ".5"
+                                   << "0.50"
+                                   << ".5";
+    QTest::newRow("negative") << " -12 "
+                              << "-12.00"
+                              << " -12 ";
+    QTest::newRow("exponent") << "1e3"
+                              << "1,000.00"
+                              << "1e3";
+    QTest::newRow("blank becomes 0 in place") << "   "
+                                              << "0.00"
+                                              << "0";
+    QTest::newRow("empty becomes 0 in place") << ""
+                                              << "0.00"
+                                              << "0";
+    QTest::newRow("not numeric") << "12abc"
+                                 << "0"
+                                 << "12abc";
+    QTest::newRow("infinity") << "1e999"
+                              << "0"
+                              << "1e999";
 }
 
 void TestTextServices::formatNumberText()
@@ -311,10 +363,13 @@ void TestTextServices::scrambleRoundTrip_data()
     for (int c = 33; c <= 127; ++c)
         everyPlain += QChar(c);
     const QString longPath = "/" + QString(1200, u'p');
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("path") << "/home/u/My Photos (2009)" << "/home/u/My Photos (2009)";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("path") << "/home/u/My Photos (2009)"
+                          << "/home/u/My Photos (2009)";
     QTest::newRow("every plain character") << everyPlain << everyPlain;
-    QTest::newRow("trimmed first") << "  /srv/pics  " << "/srv/pics";
+    QTest::newRow("trimmed first") << "  /srv/pics  "
+                                   << "/srv/pics";
     QTest::newRow("exactly 1000") << longPath.left(1000) << longPath.left(1000);
     QTest::newRow("cut at 1000") << longPath << longPath.left(1000);
 }

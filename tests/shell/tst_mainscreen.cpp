@@ -11,8 +11,8 @@
 #include "shell/MainFrame.h"
 #include "shell/MainScreen.h"
 #include "shell/Settings.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 #include "widgets/SkinnedButton.h"
 
@@ -47,14 +47,22 @@ void TestMainScreen::commandLineFolder_data()
 {
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "/t/Photos/pic.jpg" << "/t/Photos";
-    QTest::newRow("in double quotes") << "\"/t/Photos/pic.jpg\"" << "/t/Photos";
-    QTest::newRow("spaces in names") << "/t/My Photos/a b.jpg" << "/t/My Photos";
-    QTest::newRow("file in the root") << "/pic.jpg" << "/";
-    QTest::newRow("file in the root, quoted") << "\"/pic.jpg\"" << "/";
-    QTest::newRow("three characters") << "/ab" << "";
-    QTest::newRow("blank") << "   " << "";
-    QTest::newRow("no slash") << "pic.jpg" << "";
+    QTest::newRow("plain") << "/t/Photos/pic.jpg"
+                           << "/t/Photos";
+    QTest::newRow("in double quotes") << "\"/t/Photos/pic.jpg\""
+                                      << "/t/Photos";
+    QTest::newRow("spaces in names") << "/t/My Photos/a b.jpg"
+                                     << "/t/My Photos";
+    QTest::newRow("file in the root") << "/pic.jpg"
+                                      << "/";
+    QTest::newRow("file in the root, quoted") << "\"/pic.jpg\""
+                                              << "/";
+    QTest::newRow("three characters") << "/ab"
+                                      << "";
+    QTest::newRow("blank") << "   "
+                           << "";
+    QTest::newRow("no slash") << "pic.jpg"
+                              << "";
 }
 
 void TestMainScreen::commandLineFolder()

@@ -4,8 +4,8 @@
 #include "services/Skins.h"
 #include "shell/Settings.h"
 #include "tests/support/FakeDrives.h"
-#include "tests/support/TempTree.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
@@ -93,20 +93,32 @@ void TestSettings::readingShortOrBrokenFiles_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("skin");
     QByteArray full = QByteArray("/x") + QByteArray(248, ' ') + "CACHED    " + "7";
-    QTest::newRow("ends inside the skin field") << full << "/x" << "CACHED" << "7";
-    QTest::newRow("ends inside the view field") << full.left(253) << "/x" << "CAC" << "";
-    QTest::newRow("only a folder") << QByteArray("/only") << "/only" << "" << "";
+    QTest::newRow("ends inside the skin field") << full << "/x"
+                                                << "CACHED"
+                                                << "7";
+    QTest::newRow("ends inside the view field") << full.left(253) << "/x"
+                                                << "CAC"
+                                                << "";
+    QTest::newRow("only a folder") << QByteArray("/only") << "/only"
+                                   << ""
+                                   << "";
     QByteArray nul = full;
     nul[1] = '\0';
     nul[255] = '\0';
-    QTest::newRow("NUL cuts a field") << nul << "/" << "CACHE" << "7";
-    const QByteArray padded =
-        QByteArray("/x") + QByteArray(248, '\0') + "NONE" + QByteArray(6, '\0') + "7" + '\0';
-    QTest::newRow("fields padded with NULs") << padded << "/x" << "NONE" << "7";
-    const QByteArray textAfterNuls =
-        QByteArray("/x") + QByteArray(3, '\0') + "/y" + QByteArray(253, '\0') + "12";
-    QTest::newRow("text after NULs, a field of NULs only") << textAfterNuls << "/x" << "" << "12";
-    QTest::newRow("empty") << QByteArray() << "" << "" << "";
+    QTest::newRow("NUL cuts a field") << nul << "/"
+                                      << "CACHE"
+                                      << "7";
+    const QByteArray padded = QByteArray("/x") + QByteArray(248, '\0') + "NONE" + QByteArray(6, '\0') + "7" + '\0';
+    QTest::newRow("fields padded with NULs") << padded << "/x"
+                                             << "NONE"
+                                             << "7";
+    const QByteArray textAfterNuls = QByteArray("/x") + QByteArray(3, '\0') + "/y" + QByteArray(253, '\0') + "12";
+    QTest::newRow("text after NULs, a field of NULs only") << textAfterNuls << "/x"
+                                                           << ""
+                                                           << "12";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << ""
+                           << "";
 }
 
 void TestSettings::readingShortOrBrokenFiles()
@@ -126,17 +138,39 @@ void TestSettings::validation_data()
     QTest::addColumn<bool>("folderKept");
     QTest::addColumn<QString>("view");
     QTest::addColumn<int>("skin");
-    QTest::newRow("all valid") << "tree" << "NONE" << "12" << true << "NONE" << 12;
-    QTest::newRow("view in lower case") << "tree" << "cached" << "4" << true << "LARGE" << 4;
-    QTest::newRow("unknown view") << "tree" << "SMALL" << "4" << true << "LARGE" << 4;
-    QTest::newRow("skin 15") << "tree" << "CACHED" << "15" << true << "CACHED" << 0;
-    QTest::newRow("skin -3") << "tree" << "CACHED" << "-3" << true << "CACHED" << 0;
-    QTest::newRow("skin a letter") << "tree" << "CACHED" << "A" << true << "CACHED" << 0;
-    QTest::newRow("skin 07") << "tree" << "CACHED" << "07" << true << "CACHED" << 7;
-    QTest::newRow("skin 7") << "tree" << "CACHED" << "7" << true << "CACHED" << 7;
-    QTest::newRow("folder no longer exists") << "gone" << "LARGE" << "1" << false << "LARGE" << 1;
-    QTest::newRow("a file, not a folder") << "file" << "LARGE" << "1" << false << "LARGE" << 1;
-    QTest::newRow("no folder") << "" << "" << "" << false << "LARGE" << 0;
+    QTest::newRow("all valid") << "tree"
+                               << "NONE"
+                               << "12" << true << "NONE" << 12;
+    QTest::newRow("view in lower case") << "tree"
+                                        << "cached"
+                                        << "4" << true << "LARGE" << 4;
+    QTest::newRow("unknown view") << "tree"
+                                  << "SMALL"
+                                  << "4" << true << "LARGE" << 4;
+    QTest::newRow("skin 15") << "tree"
+                             << "CACHED"
+                             << "15" << true << "CACHED" << 0;
+    QTest::newRow("skin -3") << "tree"
+                             << "CACHED"
+                             << "-3" << true << "CACHED" << 0;
+    QTest::newRow("skin a letter") << "tree"
+                                   << "CACHED"
+                                   << "A" << true << "CACHED" << 0;
+    QTest::newRow("skin 07") << "tree"
+                             << "CACHED"
+                             << "07" << true << "CACHED" << 7;
+    QTest::newRow("skin 7") << "tree"
+                            << "CACHED"
+                            << "7" << true << "CACHED" << 7;
+    QTest::newRow("folder no longer exists") << "gone"
+                                             << "LARGE"
+                                             << "1" << false << "LARGE" << 1;
+    QTest::newRow("a file, not a folder") << "file"
+                                          << "LARGE"
+                                          << "1" << false << "LARGE" << 1;
+    QTest::newRow("no folder") << ""
+                               << ""
+                               << "" << false << "LARGE" << 0;
 }
 
 void TestSettings::validation()
@@ -155,8 +189,8 @@ void TestSettings::validation()
         folder = tree.path("gone");
     else if (storedFolder == "file")
         folder = tree.path("a.txt");
-    writeFile(QFile::encodeName(folder).leftJustified(250, ' ') + storedView.toLatin1().leftJustified(10, ' ')
-              + storedSkin.toLatin1().leftJustified(2, ' '));
+    writeFile(QFile::encodeName(folder).leftJustified(250, ' ') + storedView.toLatin1().leftJustified(10, ' ') +
+              storedSkin.toLatin1().leftJustified(2, ' '));
     LoadSettings();
     ValidateSettings();
     QCOMPARE(glCurFolderName, folderKept ? existing : QDir::homePath());

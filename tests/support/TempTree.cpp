@@ -36,8 +36,7 @@ QString TempTree::file(const QString& relative, const QByteArray& bytes)
     const QString full = path(relative);
     makeFolder(QFileInfo(full).path());
     QFile out(full);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()
-        || !out.flush())
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
         cannot("write the file", full, out.errorString());
     return full;
 }

@@ -8,12 +8,12 @@
 void PrepareTestEnvironment();
 void ConfigureTestApplication();
 
-#define PIXARO_TEST_MAIN(TestClass)                                                                \
-    int main(int argc, char* argv[])                                                               \
-    {                                                                                              \
-        PrepareTestEnvironment();                                                                  \
-        QApplication app(argc, argv);                                                              \
-        ConfigureTestApplication();                                                                \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define PIXARO_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        PrepareTestEnvironment();                                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        ConfigureTestApplication();                                                                                    \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

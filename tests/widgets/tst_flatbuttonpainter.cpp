@@ -69,10 +69,8 @@ void TestFlatButtonPainter::raisedFaceRows_data()
         << 0 << 30 << 19 << blackUpper << blackBandBy7 << qRgb(138, 138, 138);
     QTest::newRow("shade rows 1: a band of no rows")
         << 0 << 1 << 40 << blackUpper << QList<QRgb>{} << qRgb(190, 190, 190);
-    QTest::newRow("shade rows 17, steps of 2")
-        << 0 << 17 << 24 << blackUpper << blackBandBy2 << qRgb(33, 33, 33);
-    QTest::newRow("shade rows 18, steps of 7")
-        << 0 << 18 << 23 << blackUpper << blackBandBy7 << qRgb(110, 110, 110);
+    QTest::newRow("shade rows 17, steps of 2") << 0 << 17 << 24 << blackUpper << blackBandBy2 << qRgb(33, 33, 33);
+    QTest::newRow("shade rows 18, steps of 7") << 0 << 18 << 23 << blackUpper << blackBandBy7 << qRgb(110, 110, 110);
 }
 
 void TestFlatButtonPainter::raisedFaceRows()

@@ -1,15 +1,15 @@
 // The message box and the input box: their layout arithmetic, and real boxes driven by Qt key and
 // mouse events while their modal loop runs.
 #include "framework/controls/Label.h"
-#include "widgets/MBIBFormModal.h"
-#include "widgets/MessageBox.h"
-#include "widgets/MessageBoxLayout.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 #include "services/WindowServices.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
+#include "widgets/MBIBFormModal.h"
+#include "widgets/MessageBox.h"
+#include "widgets/MessageBoxLayout.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -54,14 +54,14 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 qint16 notice(const QString& message, int style, int defButton, double minWidth = 0, const QString& justi = "2",
               qint32 back = 12632256)
 {
-    return ShowMessageBox("Varnholt Pixaro", 240, minWidth, message, qint16(style), qint16(defButton), 0, back,
-                          "ARIAL", 8, justi, "1");
+    return ShowMessageBox("Varnholt Pixaro", 240, minWidth, message, qint16(style), qint16(defButton), 0, back, "ARIAL",
+                          8, justi, "1");
 }
 
 QString ask(const QString& initial, double width = 100, double height = 50, int maxLength = 0)
 {
-    return ShowInputBox("Rename", 100, 150, width, height, 120, "New name:", initial, qint16(maxLength), 0,
-                        12632256, 0, 0xFFFFFF, "ARIAL", 10, "0");
+    return ShowInputBox("Rename", 100, 150, width, height, 120, "New name:", initial, qint16(maxLength), 0, 12632256, 0,
+                        0xFFFFFF, "ARIAL", 10, "0");
 }
 
 QStringList visibleCaptions(const MBIBFormModal* box)
@@ -249,18 +249,16 @@ void TestMessageBox::messageLayoutArithmetic_data()
         << 181.0 << 12.5 << 0.0 << 240.0 << 1 << 1.0 << 1.0 << QRectF(219.5, 240, 201, 92.5) << QRect(0, 5, 201, 12)
         << QRect(70, 38, 65, 25) << QRect();
     // 1024 x 768: screen pixels.
-    QTest::newRow("1024 x 768")
-        << 50.0 << 12.5 << 0.0 << 240.0 << 2 << 1.6 << 1.6 << QRectF(220, 240, 200, 92.5) << QRect(0, 8, 320, 20)
-        << QRect(48, 60, 104, 40) << QRect(168, 60, 104, 40);
+    QTest::newRow("1024 x 768") << 50.0 << 12.5 << 0.0 << 240.0 << 2 << 1.6 << 1.6 << QRectF(220, 240, 200, 92.5)
+                                << QRect(0, 8, 320, 20) << QRect(48, 60, 104, 40) << QRect(168, 60, 104, 40);
     QTest::newRow("button 1 at 539.2 stays")
         << 412.0 << 12.5 << 0.0 << 240.0 << 2 << 1.6 << 1.6 << QRectF(104, 240, 432, 92.5) << QRect(0, 8, 691, 20)
         << QRect(48, 60, 104, 40) << QRect(539, 60, 104, 40);
     QTest::newRow("button 1 at 540.8 is held at 540")
         << 413.0 << 12.5 << 0.0 << 240.0 << 2 << 1.6 << 1.6 << QRectF(103.5, 240, 433, 92.5) << QRect(0, 8, 693, 20)
         << QRect(48, 60, 104, 40) << QRect(540, 60, 104, 40);
-    QTest::newRow("sx differs from sy")
-        << 50.0 << 10.0 << 0.0 << 100.0 << 1 << 2.0 << 1.5 << QRectF(220, 100, 200, 90) << QRect(0, 8, 400, 15)
-        << QRect(140, 52, 130, 38) << QRect();
+    QTest::newRow("sx differs from sy") << 50.0 << 10.0 << 0.0 << 100.0 << 1 << 2.0 << 1.5 << QRectF(220, 100, 200, 90)
+                                        << QRect(0, 8, 400, 15) << QRect(140, 52, 130, 38) << QRect();
 }
 
 void TestMessageBox::messageLayoutArithmetic()
@@ -272,8 +270,7 @@ void TestMessageBox::messageLayoutArithmetic()
     QFETCH(int, buttons);
     QFETCH(double, scaleX);
     QFETCH(double, scaleY);
-    const MessageBoxLayout layout =
-        LayoutMessageBox(textWidth, textHeight, minimumWidth, top, buttons, scaleX, scaleY);
+    const MessageBoxLayout layout = LayoutMessageBox(textWidth, textHeight, minimumWidth, top, buttons, scaleX, scaleY);
     QTEST(QRectF(layout.left, layout.top, layout.width, layout.height), "box");
     QTEST(layout.label, "label");
     QTEST(layout.button0, "button0");
@@ -292,19 +289,15 @@ void TestMessageBox::inputLayoutArithmetic_data()
     QTest::addColumn<QRect>("button0");
     QTest::addColumn<QRect>("button1");
 
-    QTest::newRow("100 x 50 is 150 x 100")
-        << 100.0 << 50.0 << 15.0 << 1.0 << QSizeF(290, 100) << QRect(5, 13, 270, 17) << QRect(5, 30, 120, 15)
-        << QRect(140, 50, 65, 25) << QRect(210, 50, 65, 25);
-    QTest::newRow("150 x 100 exactly")
-        << 150.0 << 100.0 << 15.0 << 1.0 << QSizeF(290, 100) << QRect(5, 13, 270, 17) << QRect(5, 30, 120, 15)
-        << QRect(140, 50, 65, 25) << QRect(210, 50, 65, 25);
-    QTest::newRow("larger box")
-        << 200.0 << 120.0 << 15.0 << 1.0 << QSizeF(340, 120) << QRect(5, 33, 320, 17) << QRect(5, 50, 120, 15)
-        << QRect(190, 70, 65, 25) << QRect(260, 70, 65, 25);
+    QTest::newRow("100 x 50 is 150 x 100") << 100.0 << 50.0 << 15.0 << 1.0 << QSizeF(290, 100) << QRect(5, 13, 270, 17)
+                                           << QRect(5, 30, 120, 15) << QRect(140, 50, 65, 25) << QRect(210, 50, 65, 25);
+    QTest::newRow("150 x 100 exactly") << 150.0 << 100.0 << 15.0 << 1.0 << QSizeF(290, 100) << QRect(5, 13, 270, 17)
+                                       << QRect(5, 30, 120, 15) << QRect(140, 50, 65, 25) << QRect(210, 50, 65, 25);
+    QTest::newRow("larger box") << 200.0 << 120.0 << 15.0 << 1.0 << QSizeF(340, 120) << QRect(5, 33, 320, 17)
+                                << QRect(5, 50, 120, 15) << QRect(190, 70, 65, 25) << QRect(260, 70, 65, 25);
     // Only positions scale: the label's and field's widths and the field's height do not.
-    QTest::newRow("1024 x 768")
-        << 100.0 << 50.0 << 15.0 << 1.6 << QSizeF(290, 100) << QRect(8, 21, 270, 27) << QRect(8, 48, 120, 15)
-        << QRect(224, 80, 104, 40) << QRect(336, 80, 104, 40);
+    QTest::newRow("1024 x 768") << 100.0 << 50.0 << 15.0 << 1.6 << QSizeF(290, 100) << QRect(8, 21, 270, 27)
+                                << QRect(8, 48, 120, 15) << QRect(224, 80, 104, 40) << QRect(336, 80, 104, 40);
 }
 
 void TestMessageBox::inputLayoutArithmetic()
@@ -661,31 +654,42 @@ void TestMessageBox::inputFieldTyping_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("first letter replaces") << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Return} << "" << "x" << 13;
-    QTest::newRow("first digit replaces") << "abc" << 0 << QList<int>{Qt::Key_5, Qt::Key_Return} << "" << "5" << 13;
-    QTest::newRow("End keeps the text")
-        << "abc" << 0 << QList<int>{Qt::Key_End, Qt::Key_X, Qt::Key_Return} << "" << "abcx" << 13;
-    QTest::newRow("Left keeps the text")
-        << "abc" << 0 << QList<int>{Qt::Key_Left, Qt::Key_X, Qt::Key_Return} << "" << "abxc" << 13;
+    QTest::newRow("first letter replaces") << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Return} << ""
+                                           << "x" << 13;
+    QTest::newRow("first digit replaces") << "abc" << 0 << QList<int>{Qt::Key_5, Qt::Key_Return} << ""
+                                          << "5" << 13;
+    QTest::newRow("End keeps the text") << "abc" << 0 << QList<int>{Qt::Key_End, Qt::Key_X, Qt::Key_Return} << ""
+                                        << "abcx" << 13;
+    QTest::newRow("Left keeps the text") << "abc" << 0 << QList<int>{Qt::Key_Left, Qt::Key_X, Qt::Key_Return} << ""
+                                         << "abxc" << 13;
     QTest::newRow("Backspace acts normally") << "abc" << 0 << QList<int>{Qt::Key_Backspace, Qt::Key_Return} << ""
                                              << "ab" << 13;
     QTest::newRow("codes of 128 and above keep the text")
-        << "abc" << 0 << QList<int>{Qt::Key_Semicolon, Qt::Key_Return} << "" << "abc;" << 13;
-    QTest::newRow("only the first key replaces")
-        << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Y, Qt::Key_Return} << "" << "xy" << 13;
-    QTest::newRow("Enter keeps the initial text") << "abc" << 0 << QList<int>{Qt::Key_Return} << "" << "abc" << 13;
-    QTest::newRow("keypad Enter") << "abc" << 0 << QList<int>{Qt::Key_Enter} << "" << "abc" << 13;
+        << "abc" << 0 << QList<int>{Qt::Key_Semicolon, Qt::Key_Return} << ""
+        << "abc;" << 13;
+    QTest::newRow("only the first key replaces") << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Y, Qt::Key_Return} << ""
+                                                 << "xy" << 13;
+    QTest::newRow("Enter keeps the initial text") << "abc" << 0 << QList<int>{Qt::Key_Return} << ""
+                                                  << "abc" << 13;
+    QTest::newRow("keypad Enter") << "abc" << 0 << QList<int>{Qt::Key_Enter} << ""
+                                  << "abc" << 13;
     QTest::newRow("Enter on an emptied field")
-        << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return} << "" << "" << 13;
-    QTest::newRow("Escape drops the text") << "abc" << 0 << QList<int>{Qt::Key_Escape} << "" << "" << 27;
-    QTest::newRow("Escape after typing") << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Escape} << "" << "" << 27;
+        << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return} << ""
+        << "" << 13;
+    QTest::newRow("Escape drops the text") << "abc" << 0 << QList<int>{Qt::Key_Escape} << ""
+                                           << "" << 27;
+    QTest::newRow("Escape after typing") << "abc" << 0 << QList<int>{Qt::Key_X, Qt::Key_Escape} << ""
+                                         << "" << 27;
     QTest::newRow("maximum length") << "" << 2 << QList<int>{Qt::Key_X, Qt::Key_Y, Qt::Key_Z, Qt::Key_Return} << ""
                                     << "xy" << 13;
-    QTest::newRow("OK clicked") << "abc" << 0 << QList<int>{Qt::Key_X} << "OK" << "x" << 13;
-    QTest::newRow("Cancel clicked") << "abc" << 0 << QList<int>{} << "Cancel" << "" << 27;
-    QTest::newRow("Escape on the focused OK") << "abc" << 0 << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << "" << ""
-                                              << 27;
-    QTest::newRow("window manager close") << "abc" << 0 << QList<int>{} << "close" << "" << 27;
+    QTest::newRow("OK clicked") << "abc" << 0 << QList<int>{Qt::Key_X} << "OK"
+                                << "x" << 13;
+    QTest::newRow("Cancel clicked") << "abc" << 0 << QList<int>{} << "Cancel"
+                                    << "" << 27;
+    QTest::newRow("Escape on the focused OK") << "abc" << 0 << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << ""
+                                              << "" << 27;
+    QTest::newRow("window manager close") << "abc" << 0 << QList<int>{} << "close"
+                                          << "" << 27;
 }
 
 void TestMessageBox::inputFieldTyping()

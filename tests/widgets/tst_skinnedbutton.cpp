@@ -7,8 +7,8 @@
 #include "framework/controls/LineControl.h"
 #include "platform/StockPictures.h"
 #include "services/ScreenMetrics.h"
-#include "tests/support/RecordingProcedure.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/RecordingProcedure.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 #include "widgets/SkinnedButton.h"
@@ -96,8 +96,8 @@ void TestSkinnedButton::bodyAndCaption()
     QFETCH(QSize, bodySize);
     QFETCH(QString, shown);
     QFETCH(int, captionWidth);
-    PlaceButton(*m_form, 2, "BUTTON1", 10, 20, width, height, caption, 0, 0xC0C0C0, "ARIAL", 10, alignment, "1", 0,
-                0, 0, 0, 0);
+    PlaceButton(*m_form, 2, "BUTTON1", 10, 20, width, height, caption, 0, 0xC0C0C0, "ARIAL", 10, alignment, "1", 0, 0,
+                0, 0, 0);
     Label* body = part(ArrayId::ButLabel1, 2);
     Label* text = part(ArrayId::ButTextLabel1, 2);
     QCOMPARE(body->geometry(), QRect(QPoint(16, 32), bodySize));
@@ -109,8 +109,8 @@ void TestSkinnedButton::bodyAndCaption()
     QVERIFY(text->font().bold());
     // Centred on the body, never above it.
     QVERIFY(text->y() >= body->y());
-    QVERIFY(qAbs((text->y() + text->height() / 2.0) - (body->y() + body->height() / 2.0)) <= 1
-            || text->y() == body->y());
+    QVERIFY(qAbs((text->y() + text->height() / 2.0) - (body->y() + body->height() / 2.0)) <= 1 ||
+            text->y() == body->y());
     QVERIFY(!m_form->elementAs<QWidget>(ArrayId::ButImage1, 2)->isVisible());
 }
 
@@ -201,8 +201,8 @@ void TestSkinnedButton::modalFormHasOnlyTheFirstFamily()
 
 void TestSkinnedButton::titledField()
 {
-    PlaceTitledField(*m_form, 3, "/home/u/Pictures", 0, 21, 524, 20, "Path", 0, 0xFFFFFF, 0xFF, 0, "ARIAL", 8, 0,
-                     "", 0, 0, 0, 0, 0);
+    PlaceTitledField(*m_form, 3, "/home/u/Pictures", 0, 21, 524, 20, "Path", 0, 0xFFFFFF, 0xFF, 0, "ARIAL", 8, 0, "", 0,
+                     0, 0, 0, 0);
     QCOMPARE(part(ArrayId::Label1, 3)->geometry(), QRect(3, 35, 803, 29));
     QCOMPARE(m_form->elementAs<QWidget>(ArrayId::Shape1, 3)->geometry(), QRect(0, 34, 838, 32));
     Label* title = part(ArrayId::Label1, 4);
