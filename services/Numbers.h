@@ -23,6 +23,7 @@ inline constexpr qint32 White = 16777215;    // 0xFFFFFF
 inline constexpr qint32 Silver = 12632256;   // 0xC0C0C0, the message boxes' back colour
 inline constexpr qint32 Red = 210;           // 0x0000D2, the warning boxes' back colour
 inline constexpr qint32 PaleGrey = 14606046; // 0xDEDEDE, scroll-bar tracks and thumbnail captions
+inline constexpr qint32 DarkBlue = 9181192;  // 0x8C1808, titles, borders and the file list's prompt
 } // namespace Colour
 
 void SplitColour(qint32 colour, int& blue, int& green, int& red);

@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+#include "browser/LocalMenuChoice.h"
 #include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/WheelHook.h"
@@ -26,6 +27,7 @@ void LoadMainFrame(MDITForm& frame)
     glCurFormProc.clear();
     EnsureListBaseForm();
     InstallSkinnedButtonLook();
+    SetChangeSkinProcedure(ChangeSkin);
     InstallMessageHook(&frame);
 }
 

@@ -1,6 +1,10 @@
 #include "shell/MainScreen.h"
 
+#include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
+#include "browser/DriveBar.h"
+#include "browser/FileList.h"
+#include "browser/FolderList.h"
 #include "browser/MainScreenForms.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
@@ -9,11 +13,14 @@
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
 #include "framework/controls/PictureBox.h"
+#include "menu/LocalMenu.h"
+#include "platform/Keys.h"
 #include "platform/StockPictures.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
+#include "services/TextServices.h"
 #include "shell/CommandLine.h"
 #include "shell/Settings.h"
 #include "viewer/ViewerState.h"
@@ -73,7 +80,7 @@ void placeLines(TForm& form, std::initializer_list<LineSpec> lines)
 void buildTopBarControls(TForm& top)
 {
     const SkinEntry skin = CurrentSkin();
-    PlaceTitledField(top, 3, glCurFolderName, 0, 21, 524, 20, "", skin.TextColor, skin.BackColor, 9181192, 0,
+    PlaceTitledField(top, 3, glCurFolderName, 0, 21, 524, 20, "", skin.TextColor, skin.BackColor, Colour::DarkBlue, 0,
                      "MS SANS SERIF", 10, 0, "1", 104, 4, 5, 16, 16);
     if (auto* pathLabel = top.elementAs<Label>(ArrayId::Label1, 3))
         pathLabel->setCursor(StockCursor(103));
@@ -190,17 +197,28 @@ void BuildMainScreen(const QString& commandLine)
     PlaceForm(top, 0, 0, 640, 40);
     top->show();
     buildBottomBar();
+    ShowDriveBar();
     buildDriveButtonForm();
 
     const QString folder = CommandLineFolder(commandLine);
     if (!folder.isEmpty())
         glCurFolderName = folder;
+    ShowFolderList(QString(), 1);
+    if (TrimmedLength(commandLine) == 0)
+        return;
+    // The file is already current, so selecting it again opens it.
+    ShowDriveBar();
+    glCurFileName = RemoveChar(commandLine, QStringLiteral("\""));
+    SelectFile(glCurFileName, QString());
 }
 
 void CloseMainScreen(quint8 saveFirst)
 {
     if (saveFirst == 1)
         SaveSettings();
+    for (MenuClass* list : {&glFileListMenu, &glFolderListMenu, &glDriveBarMenu, &glLocalMenu})
+        list->UnLoadMenuClass();
+    glLocalMenuOpenYN = 0;
     if (glListBaseForm)
         glListBaseForm->SkinPicture1()->Tag.clear();
     releaseForm(glDriveButtonForm);
@@ -209,8 +227,15 @@ void CloseMainScreen(quint8 saveFirst)
     releaseForm(glBottomForm);
 }
 
-void ChangeSkin(int chosenRow)
+void ChangeSkin()
 {
+    if (glLocalMenu.MenuLastKey != VirtualKey::Enter) {
+        // Left without a choice: the pop-up only closes.
+        glLocalMenuOpenYN = 0;
+        glLocalMenu.UnLoadMenuClass();
+        return;
+    }
+    const qint32 chosenRow = glLocalMenu.GetMenuLastCi();
     CloseMainScreen(0);
     ProcessPendingEvents();
     SleepMilliseconds(10);

@@ -32,12 +32,13 @@ void TestFormTable::tablesInOrder()
 void TestFormTable::rowWithoutProcedureDropsTheEvent()
 {
     RegisterFormProcedures();
-    QVERIFY(!FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
+    QVERIFY(!FormRegistry::Find(FormType::TForm, "PROGBARFORMPROC"));
     TForm form(nullptr);
-    form.Tag = "PixaroFORMTOPPROC";
+    form.Tag = "PROGBARFORMPROC";
     glCurFormProc.clear();
     DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0);
-    QCOMPARE(glCurFormProc, QString("PixaroFORMTOPPROC"));
+    QCOMPARE(glCurFormProc, QString("PROGBARFORMPROC"));
     FormRegistry::Clear();
 }
 

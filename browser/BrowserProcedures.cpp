@@ -1,0 +1,309 @@
+#include "browser/BrowserProcedures.h"
+
+#include "browser/BrowserLists.h"
+#include "browser/BrowserState.h"
+#include "browser/DriveBar.h"
+#include "browser/FileList.h"
+#include "browser/FolderList.h"
+#include "browser/ListEvents.h"
+#include "browser/LocalMenuChoice.h"
+#include "browser/MainScreenForms.h"
+#include "browser/OpenWithShell.h"
+#include "framework/FormProcedure.h"
+#include "framework/KeyCodes.h"
+#include "framework/TForm.h"
+#include "menu/LocalMenu.h"
+#include "services/Numbers.h"
+#include "widgets/FlatButtonPainter.h"
+#include "widgets/MessageBox.h"
+
+namespace {
+
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+constexpr int CtrlShift = 2;
+
+// Top bar buttons, and the two indexes that only keys reach.
+enum TopBarIndex {
+    DriveListKey = 1,
+    PathListKey = 3,
+    HelpButton = 4,
+    RefreshButton = 6,
+    BackButton = 7,
+    FindButton = 8,
+    AboutButton = 10,
+    VolumeButton = 11,
+    SkinButton = 13,
+    SaveFolderButton = 14,
+    LargeViewButton = 15,
+    CachedViewButton = 16,
+    ListViewButton = 17,
+};
+
+void ClosePopup()
+{
+    glLocalMenuOpenYN = 0;
+    glLocalMenu.UnLoadMenuClass();
+}
+
+// The bars close an open pop-up on a press of the left button anywhere but a move over a label.
+void ClosePopupFromBar(const QString& EventName, int Button)
+{
+    if (glLocalMenuOpenYN == 1 && Button == LeftButton && EventName != QLatin1String("Label1MouseMove"))
+        ClosePopup();
+}
+
+// The lists close it on every event of the left button; keys come with button 1 too.
+void ClosePopupFromList(int Button)
+{
+    if (glLocalMenuOpenYN == 1 && Button == LeftButton)
+        ClosePopup();
+}
+
+void ShowHiddenKeys()
+{
+    const QString line = QChar(13) + QStringLiteral("     ");
+    ShowMessageBox("Hidden Keys", 170, 250,
+                   line + "Right Click (In Folder List) : Back" + line + "Insert : Root Dir" + line +
+                       "Right Click (In File List) : File Menu" + QChar(13),
+                   0, 0, Colour::Black, Colour::Silver, "ARIAL", 8, "0", "1");
+}
+
+void ShowView(const char* view)
+{
+    glCurThumbNailType = QString::fromLatin1(view);
+    ShowFileList();
+}
+
+// The find, About, path-list and save-folder actions come with their own screens.
+void TopBarClick(int Index)
+{
+    switch (Index) {
+    case DriveListKey: ShowDriveListMenu(); break;
+    case HelpButton: ShowHelpFile(); break;
+    case RefreshButton:
+        ShowFolderList(QString(), 1);
+        ShowDriveBar();
+        break;
+    case BackButton: GoToParentFolder(); break;
+    case VolumeButton: ShowVolumeControl(); break;
+    case SkinButton: ShowSkinMenu(); break;
+    case LargeViewButton: ShowView("LARGE"); break;
+    case CachedViewButton: ShowView("CACHED"); break;
+    case ListViewButton: ShowView("NONE"); break;
+    default: break;
+    }
+}
+
+void TopBarHotKey(int KeyCode, int Shift)
+{
+    if (KeyCode == MappedKey::F(1) && (Shift & 1) == 0)
+        ShowHiddenKeys();
+    else if (KeyCode == MappedKey::F(2))
+        TopBarClick(DriveListKey);
+    else if (KeyCode == MappedKey::F(3))
+        TopBarClick(FindButton);
+    else if (KeyCode == MappedKey::F(4))
+        TopBarClick(PathListKey);
+    else if (KeyCode == MappedKey::F(5))
+        glFolderListMenu.SetFocus();
+    else if (KeyCode == MappedKey::F(6))
+        glFileListMenu.SetFocus();
+    else if (KeyCode == VirtualKey::Backspace && Shift == 0)
+        TopBarClick(BackButton);
+    else if (KeyCode == MappedKey::Insert)
+        TopBarClick(RefreshButton);
+}
+
+// The keys a list passes on to the top bar.
+bool IsTopBarHotKey(int KeyCode, int Shift)
+{
+    return (KeyCode >= MappedKey::F(1) && KeyCode <= MappedKey::F(6)) ||
+           (KeyCode == VirtualKey::Backspace && Shift == 0) || KeyCode == MappedKey::Insert;
+}
+
+// Makes the file under the file list's cursor current.
+void SelectFileUnderCursor(const QString& mode = QString())
+{
+    SelectFile(glFileListMenu.GetMenuLastPrompt(), mode);
+}
+
+void FileListKey(int Index, int KeyCode, int Shift)
+{
+    if (IsTopBarHotKey(KeyCode, Shift)) {
+        PixaroFORMTOPPROC("Text1KeyDown", Index, LeftButton, KeyCode, Shift, 0, 0, 0, 0);
+    } else if (KeyCode >= MappedKey::PageUp && KeyCode <= MappedKey::Down) {
+        glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+        glCurFileName.clear();
+        SelectFileUnderCursor();
+    } else if (Shift == CtrlShift && (KeyCode == 'A' || KeyCode == 'X' || KeyCode == 'C' || KeyCode == 'V' ||
+                                      KeyCode == 'R')) {
+        // Checking and the file commands come with the file operations.
+    } else if (KeyCode == MappedKey::Delete) {
+        // So does deleting.
+    } else if (KeyCode >= VirtualKey::Space && KeyCode <= 127) {
+        glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+        glCurFileName.clear();
+        SelectFileUnderCursor();
+    } else if (KeyCode == VirtualKey::Enter) {
+        glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+        if (glEnterOpensYN == 1)
+            glCurFileName = glFileListMenu.GetMenuLastPrompt();
+        SelectFileUnderCursor();
+    }
+}
+
+void FolderListKey(int Index, int KeyCode, int Shift)
+{
+    if (IsTopBarHotKey(KeyCode, Shift))
+        PixaroFORMTOPPROC("Text1KeyDown", Index, LeftButton, KeyCode, Shift, 0, 0, 0, 0);
+    else if (KeyCode == VirtualKey::Enter)
+        EnterFolder(glFolderListMenu.GetMenuLastPrompt());
+    else if (KeyCode >= VirtualKey::Space)
+        glFolderListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+}
+
+} // namespace
+
+void PixaroFORMTOPPROC(const QString& EventName, int Index, int Button, int KeyCode, int Shift, double X, double,
+                       qint32, qint32)
+{
+    ClosePopupFromBar(EventName, Button);
+    if (EventName == QLatin1String("NGBUTPICTURE1MouseDown") && glTopForm)
+        PaintSkinButton(*glTopForm, Index, "DOWN", "14");
+    else if (EventName == QLatin1String("NGBUTPICTURE1MouseUp") && glTopForm)
+        PaintSkinButton(*glTopForm, Index, "UP", "14");
+    else if (EventName == QLatin1String("NGBUTPICTURE1MouseClick"))
+        TopBarClick(Index);
+    else if (EventName == QLatin1String("Label1MouseClick") && Index == PathLabelIndex)
+        GoToPathLabelSegment(X);
+    else if (EventName == QLatin1String("Text1KeyDown"))
+        TopBarHotKey(KeyCode, Shift);
+}
+
+void PixaroDRVLISTFORMPROC(const QString& EventName, int Index, int Button, int, int, double, double, qint32, qint32)
+{
+    ClosePopupFromBar(EventName, Button);
+    if (EventName == QLatin1String("Button1MouseClick") && Index == 1)
+        ShowDriveListMenu();
+}
+
+void PixaroFORMLEFTPROC(const QString& EventName, int Index, int Button, int, int, double, double, qint32, qint32)
+{
+    ClosePopupFromBar(EventName, Button);
+    // The album buttons' clicks come with the albums.
+    if (EventName == QLatin1String("NGBUTPICTURE1MouseDown") && glLeftForm)
+        PaintSkinButton(*glLeftForm, Index, "DOWN", "040506");
+    else if (EventName == QLatin1String("NGBUTPICTURE1MouseUp") && glLeftForm)
+        PaintSkinButton(*glLeftForm, Index, "UP", "040506");
+}
+
+void PixaroFORMBOTPROC(const QString& EventName, int Index, int Button, int, int, double, double, qint32, qint32)
+{
+    ClosePopupFromBar(EventName, Button);
+    // Over the status bar the wheel scrolls the file list.
+    if (EventName.contains(QLatin1String("MouseMove")) || EventName.contains(QLatin1String("KeyDown")))
+        glCurFormProc = QStringLiteral("PixaroMENUCLASS1PROC");
+    else if (EventName == QLatin1String("Label1MouseClick") && Index == FileLabelIndex)
+        ShowFolderOfFile(BarCaption(glBottomForm, FileLabelIndex));
+}
+
+void PixaroMENUCLASS1PROC(const QString& EventName, int Index, int Button, int KeyCode, int Shift, double X, double Y,
+                          qint32, qint32)
+{
+    ClosePopupFromList(Button);
+    ShowViewerReturn();
+    if (EventName == QLatin1String("Text1KeyDown")) {
+        FileListKey(Index, KeyCode, Shift);
+    } else if (EventName == QLatin1String("FormMouseDown")) {
+        // The right button's File Menu comes with the file operations.
+        if (Button != RightButton)
+            glFileListMenu.SetFocus();
+    } else if (EventName == QLatin1String("Label1MouseDown")) {
+        if (Button != RightButton) {
+            glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+            SelectFileUnderCursor();
+        }
+    } else if (EventName == QLatin1String("Image1MouseDown")) {
+        if (Button == LeftButton) {
+            glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+            SelectFileUnderCursor("IMAGECLICKED");
+        }
+    } else if (EventName == QLatin1String("Label1DblClick") || EventName == QLatin1String("Image1DblClick")) {
+        SelectFileUnderCursor();
+    } else if (EventName == QLatin1String("Image3MouseDown")) {
+        glFileListMenu.GetMenuProc_LABEL2_MouseDown(Index, Button, Shift, X, Y);
+    } else if (EventName == QLatin1String("Label2MouseUp") || EventName == QLatin1String("Image3MouseUp") ||
+               EventName == QLatin1String("Label3MouseUp")) {
+        RouteListEngineEvent(glFileListMenu, EventName, Index, Button, Shift, X, Y);
+        glCurFileName.clear();
+        SelectFileUnderCursor();
+    } else if (EventName == QLatin1String("Button2MouseClick") && Index == 3) {
+        glEnterOpensYN = glEnterOpensYN == 1 ? 0 : 1;
+    } else {
+        RouteListEngineEvent(glFileListMenu, EventName, Index, Button, Shift, X, Y);
+    }
+}
+
+void PixaroMENUCLASS2PROC(const QString& EventName, int Index, int Button, int KeyCode, int Shift, double X, double Y,
+                          qint32, qint32)
+{
+    ClosePopupFromList(Button);
+    if (EventName == QLatin1String("Label1MouseDown")) {
+        if (Button == RightButton) {
+            TopBarClick(BackButton);
+        } else {
+            glFolderListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+            EnterFolder(glFolderListMenu.GetMenuLastPrompt());
+        }
+    } else if (EventName == QLatin1String("FormMouseDown")) {
+        if (Button == RightButton)
+            TopBarClick(BackButton);
+        else
+            glFolderListMenu.SetFocus();
+    } else if (EventName == QLatin1String("Text1KeyDown")) {
+        FolderListKey(Index, KeyCode, Shift);
+    } else if (EventName == QLatin1String("Button2MouseClick")) {
+        glFolderListMenu.SetFocus();
+    } else {
+        RouteListEngineEvent(glFolderListMenu, EventName, Index, Button, Shift, X, Y);
+    }
+}
+
+void PixaroMenuClass3PROC(const QString& EventName, int Index, int Button, int, int Shift, double X, double Y, qint32,
+                          qint32)
+{
+    ClosePopupFromList(Button);
+    if (EventName != QLatin1String("Label1MouseDown") || Button == RightButton)
+        return;
+    glDriveBarMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+    OnDriveBarChoice();
+}
+
+void PixaroLOCALMENUCLASSPROC(const QString& EventName, int Index, int Button, int KeyCode, int Shift, double X,
+                              double Y, qint32, qint32)
+{
+    if (EventName == QLatin1String("Text1KeyDown")) {
+        // Deleting a saved folder from the path list comes with the path list.
+        if (KeyCode == MappedKey::Delete && glCurFormProc == QLatin1String("PIXAROPATHLISTLOCALMENUCLASSPROC"))
+            return;
+        if (KeyCode == VirtualKey::Enter) {
+            glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+            OnLocalMenuChoice();
+        } else if (KeyCode == VirtualKey::Escape) {
+            OnLocalMenuChoice();
+        } else if (KeyCode >= VirtualKey::Space) {
+            glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
+        }
+    } else if (EventName == QLatin1String("Label1MouseDown")) {
+        glLocalMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+    } else if (EventName == QLatin1String("Label1MouseClick")) {
+        // The right button edits an album in the album list; that comes with the albums.
+        if (Button != RightButton) {
+            glLocalMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+            OnLocalMenuChoice();
+        }
+    } else {
+        RouteListEngineEvent(glLocalMenu, EventName, Index, Button, Shift, X, Y);
+    }
+}

@@ -1,0 +1,259 @@
+// Drives and folders: the folder read, Back, the path label, the drive bar and its pop-up.
+#include "browser/BrowserLists.h"
+#include "browser/BrowserState.h"
+#include "browser/MainScreenForms.h"
+#include "framework/KeyCodes.h"
+#include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/controls/Label.h"
+#include "menu/LocalMenu.h"
+#include "tests/browser/BrowserScreen.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/FakeDrives.h"
+#include "tests/support/PixaroTest.h"
+#include "tests/support/TempTree.h"
+#include "tests/support/TestMain.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+class TestFolders : public PixaroTest
+{
+    Q_OBJECT
+
+private slots:
+    void folderReadListsWhatItShould();
+    void oddNamesListWithoutHarm();
+    void unreadableOrVanishedFolderGivesEmptyLists();
+    void back_data();
+    void back();
+    void folderListClickAndKeys();
+    void pathLabelClick_data();
+    void pathLabelClick();
+    void sixthDriveTakesTheFirstCell();
+    void driveCellNotReady();
+    void driveListPopup();
+
+private:
+    static Label* pathLabel() { return glTopForm->elementAs<Label>(ArrayId::Label1, PathLabelIndex); }
+    static Label* folderCell(int k) { return glFolderListMenu.GetMenuForm()->elementAs<Label>(ArrayId::Label1, k); }
+    static void pressKey(TForm* form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form->keyboardSink(), key, modifiers);
+    }
+};
+
+void TestFolders::folderReadListsWhatItShould()
+{
+    TempTree tree;
+    tree.folder("pics/STNF");
+    tree.folder("pics/stnf");
+    tree.folder("pics/Beta");
+    tree.folder("pics/alpha");
+    tree.folder("pics/.hidden");
+    tree.file("pics/photo.jpeg", QByteArray(100, 'x'));
+    tree.file("pics/x.JPEG", QByteArray(20, 'x'));
+    tree.file("pics/photo.jpe");
+    tree.file("pics/photo.tiff");
+    tree.file("pics/a.jpg ", QByteArray(7, 'x'));
+    tree.file("pics/.dot.mp3", QByteArray(3, 'x'));
+    tree.file("pics/xjpeg");
+    QCOMPARE(::mkfifo(QFile::encodeName(tree.path("pics/pipe.jpg")).constData(), 0600), 0);
+
+    BrowserScreen screen(tree.path("pics"));
+    QCOMPARE(glCurFolderName, tree.path("pics"));
+    QCOMPARE(glCurDrive, QString("/"));
+    QCOMPARE(FolderListRows(), QStringList({".hidden", "alpha", "Beta", "stnf"}));
+    // "a.jpg " is listed trimmed; the FIFO is skipped; a name ending in JPEG needs no dot.
+    QCOMPARE(FileListNames(), QStringList({".dot.mp3", "a.jpg", "photo.jpeg", "x.JPEG", "xjpeg"}));
+    QCOMPARE(glFileList.at(0).FolderName, tree.path("pics") + '/');
+    QCOMPARE(glTotFileSize, float(3 + 7 + 100 + 20 + 1));
+    QCOMPARE(BarCaption(glTopForm, PathLabelIndex), tree.path("pics"));
+    // The list view makes the first file current.
+    QCOMPARE(glCurFileName, tree.path("pics/.dot.mp3"));
+}
+
+void TestFolders::oddNamesListWithoutHarm()
+{
+    TempTree tree;
+    const QString folder = tree.folder("odd");
+    for (const char* name : {"new\nline.jpg", "quo\"te.jpg", "back\\slash.jpg", "star*.jpg", "what?.jpg"})
+        tree.file(QStringLiteral("odd/") + QString::fromUtf8(name));
+    tree.folder("odd/sub*folder");
+    // A name that is not UTF-8 can only be made with the bytes themselves.
+    const QByteArray invalid = QFile::encodeName(folder) + "/bad\xff\xfe.jpg";
+    std::FILE* file = std::fopen(invalid.constData(), "w");
+    QVERIFY(file);
+    std::fclose(file);
+
+    BrowserScreen screen(folder);
+    QCOMPARE(FileListNames().size(), 6);
+    QVERIFY(FileListNames().contains("new\nline.jpg"));
+    QVERIFY(FileListNames().contains("back\\slash.jpg"));
+    // A folder name with a wildcard is never a folder to enter.
+    QVERIFY(FolderListRows().isEmpty());
+}
+
+void TestFolders::unreadableOrVanishedFolderGivesEmptyLists()
+{
+    TempTree tree;
+    tree.file("gone/a.jpg");
+    tree.folder("gone/sub");
+    BrowserScreen screen(tree.path("gone"));
+    QCOMPARE(FileListNames().size(), 1);
+    QVERIFY(QDir(tree.path("gone")).removeRecursively());
+    BoxAnswerer boxes;
+    glCurFolderName = tree.path("gone");
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Insert);
+    QVERIFY(FileListNames().isEmpty());
+    QVERIFY(FolderListRows().isEmpty());
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void TestFolders::back_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("currentRow");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("root") << "/" << "/" << "" << "You Are At Root Directory";
+    QTest::newRow("a folder in the root") << "/usr" << "/" << "usr" << "";
+    QTest::newRow("a folder on a mount") << "media/usb/A" << "media/usb/" << "A" << "";
+    QTest::newRow("a mount point") << "media/usb/" << "media" << "usb" << "";
+}
+
+void TestFolders::back()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, folder);
+    TempTree tree;
+    tree.folder("media/usb/A");
+    const auto inTree = [&tree](const QString& path) { return path.startsWith('/') ? path : tree.path(path); };
+    FakeDrives drives({"/", tree.path("media/usb")});
+    BrowserScreen screen(inTree(start));
+    BoxAnswerer boxes;
+    // Backspace reaches Back through the folder list's hot keys.
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Backspace);
+    QCOMPARE(glCurFolderName, inTree(folder));
+    QFETCH(QString, currentRow);
+    if (!currentRow.isEmpty())
+        QCOMPARE(glFolderListMenu.GetMenuLastPrompt(), currentRow);
+    QFETCH(QString, message);
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    // Shift or Ctrl with Backspace is no Back.
+    const QString here = glCurFolderName;
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Backspace, Qt::ShiftModifier);
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(glCurFolderName, here);
+}
+
+void TestFolders::folderListClickAndKeys()
+{
+    TempTree tree;
+    tree.folder("top/one/deeper");
+    tree.folder("top/two");
+    BrowserScreen screen(tree.path("top"));
+    QTest::mouseClick(folderCell(2), Qt::LeftButton);
+    QCOMPARE(glCurFolderName, tree.path("top/two"));
+    // A right click anywhere in the list goes back.
+    QTest::mouseClick(glFolderListMenu.GetMenuForm(), Qt::RightButton, {}, QPoint(5, 100));
+    QCOMPARE(glCurFolderName, tree.path("top"));
+    QCOMPARE(glFolderListMenu.GetMenuLastPrompt(), QString("two"));
+    // Type-ahead, then Enter, enters the folder the prompt is on.
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_O);
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Return);
+    QCOMPARE(glCurFolderName, tree.path("top/one"));
+    QCOMPARE(FolderListRows(), QStringList{"deeper"});
+}
+
+void TestFolders::pathLabelClick_data()
+{
+    QTest::addColumn<QString>("before"); // the caption left of the clicked character, after the tree's root
+    QTest::addColumn<QString>("folder"); // relative to the tree; "/" for the root
+    QTest::newRow("a middle segment") << "/" << "b";
+    QTest::newRow("the leading slash") << "" << "/";
+    QTest::newRow("the last segment") << "/b/c/" << "b/c/d";
+    QTest::newRow("past the end") << "/b/c/d" << "b/c/d";
+}
+
+void TestFolders::pathLabelClick()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, folder);
+    TempTree tree;
+    tree.folder("b/c/d");
+    BrowserScreen screen(tree.path("b/c/d"));
+    Label* label = pathLabel();
+    const QFontMetricsF metrics(label->font());
+    // The first pixel of the character after the text before, or the leading '/' itself.
+    const int x = before.isEmpty() ? 1 : qFloor(metrics.horizontalAdvance(tree.root() + before)) + 1;
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+    QCOMPARE(glCurFolderName, folder == "/" ? QString("/") : tree.path(folder));
+}
+
+void TestFolders::sixthDriveTakesTheFirstCell()
+{
+    TempTree tree;
+    QStringList mounts{"/"};
+    for (const char* name : {"m1", "m2", "m3", "m4", "m5", "m6"})
+        mounts.append(tree.folder(name));
+    FakeDrives drives(mounts);
+    BrowserScreen screen(mounts.at(5));
+    QCOMPARE(glCurDrive, mounts.at(5));
+    const QStringList cells = {glDriveBarMenu.GetDataOfRowWithGivenFldNo(0, 0),
+                               glDriveBarMenu.GetDataOfRowWithGivenFldNo(1, 0),
+                               glDriveBarMenu.GetDataOfRowWithGivenFldNo(4, 0)};
+    QCOMPARE(cells, QStringList({mounts.at(5), mounts.at(1), mounts.at(4)}));
+    QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), mounts.at(5));
+}
+
+void TestFolders::driveCellNotReady()
+{
+    TempTree tree;
+    const QString usb = tree.folder("usb");
+    FakeDrives drives({"/", usb});
+    drives.setNotReady(usb);
+    const QString start = tree.folder("start");
+    BrowserScreen screen(start);
+    BoxAnswerer boxes;
+    QTest::mouseClick(glDriveBarMenu.GetMenuForm()->elementAs<Label>(ArrayId::Label1, 2), Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{usb + QChar(13) + "Not a Valid Drive Or No Disk Present."});
+    QCOMPARE(glCurFolderName, start);
+    QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), QString("/"));
+    // A ready one goes to its root.
+    QTest::mouseClick(glDriveBarMenu.GetMenuForm()->elementAs<Label>(ArrayId::Label1, 1), Qt::LeftButton);
+    QCOMPARE(glCurFolderName, QString("/"));
+}
+
+void TestFolders::driveListPopup()
+{
+    TempTree tree;
+    const QString usb = tree.folder("usb");
+    FakeDrives drives({"/", usb});
+    BrowserScreen screen(tree.folder("start"));
+    // F2 from the folder list opens the pop-up on the current drive.
+    pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_F2);
+    QCOMPARE(glLocalMenuOpenYN, quint8(1));
+    TForm* popup = glLocalMenu.GetMenuForm();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->Tag, QString("PIXARODRIVELISTLOCALMENUCLASSPROC"));
+    QCOMPARE(glLocalMenu.GetMenuLastPrompt(), QString("/"));
+    pressKey(popup, Qt::Key_Escape);
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
+    QCOMPARE(glLocalMenu.MenuIsLoadedYN, quint8(0));
+
+    QTest::mouseClick(glDriveButtonForm->elementAs<Label>(ArrayId::ButLabel1, 1), Qt::LeftButton);
+    popup = glLocalMenu.GetMenuForm();
+    pressKey(popup, Qt::Key_Down);
+    pressKey(popup, Qt::Key_Return);
+    QCOMPARE(glCurFolderName, usb + '/');
+    QCOMPARE(glCurDrive, usb);
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
+    QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), usb);
+}
+
+PIXARO_TEST_MAIN(TestFolders)
+#include "tst_folders.moc"
