@@ -16,3 +16,8 @@ QString BackgroundsFolder()
     QDir().mkpath(folder);
     return folder;
 }
+
+QString LocateDataFile(const QString& name)
+{
+    return QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
+}

@@ -8,3 +8,7 @@ QString ProgramDataFolder();
 
 // The folder where desktops keep a user's own wallpapers; created on first use. Ends in '/'.
 QString BackgroundsFolder();
+
+// A file the program ships, found in the data folders (ProgramDataFolder first, then the installed
+// ones); empty when none holds it. The name's case counts.
+QString LocateDataFile(const QString& name);

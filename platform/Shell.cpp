@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include "platform/DesktopPortal.h"
+
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -35,9 +37,17 @@ int SystemShellLauncher::open(const QString& path)
     return QProcess::startDetached("xdg-open", {path}) ? OpenedResult : 0;
 }
 
-bool SystemShellLauncher::start(const QString& program, const QStringList& arguments)
+qint64 SystemShellLauncher::start(const QString& program, const QStringList& arguments)
 {
-    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+    qint64 processId = 0;
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments, QString(), &processId))
+        return 0;
+    return processId;
+}
+
+void SystemShellLauncher::openWith(const QString& path)
+{
+    OfferOpenWithChooser(path);
 }
 
 ShellLauncher& Shell()

@@ -13,15 +13,18 @@ public:
     virtual ~ShellLauncher() = default;
     // Opens a file or folder with its associated program: OpenedResult when one took it, else 0.
     virtual int open(const QString& path) = 0;
-    // Starts a program with arguments, detached; false when it could not start.
-    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+    // Starts a program with arguments, detached: its process id, 0 when it could not start.
+    virtual qint64 start(const QString& program, const QStringList& arguments) = 0;
+    // Offers the desktop's choice of programs for a file; best effort, nothing when it cannot.
+    virtual void openWith(const QString& path) = 0;
 };
 
 class SystemShellLauncher : public ShellLauncher
 {
 public:
     int open(const QString& path) override;
-    bool start(const QString& program, const QStringList& arguments) override;
+    qint64 start(const QString& program, const QStringList& arguments) override;
+    void openWith(const QString& path) override;
 };
 
 ShellLauncher& Shell();

@@ -16,10 +16,15 @@ int FakeShell::open(const QString& path)
     return openResult;
 }
 
-bool FakeShell::start(const QString& program, const QStringList& arguments)
+qint64 FakeShell::start(const QString& program, const QStringList& arguments)
 {
     started.append(QStringList{program} + arguments);
-    return true;
+    return canStart ? 1000 + started.size() : 0;
+}
+
+void FakeShell::openWith(const QString& path)
+{
+    offeredOpenWith.append(path);
 }
 
 FakeWallpaper::FakeWallpaper()

@@ -13,11 +13,15 @@ public:
     ~FakeShell() override;
 
     int open(const QString& path) override;
-    bool start(const QString& program, const QStringList& arguments) override;
+    // Process ids 1001, 1002 ... in the order of the starts; 0 while canStart is false.
+    qint64 start(const QString& program, const QStringList& arguments) override;
+    void openWith(const QString& path) override;
 
     int openResult = OpenedResult;
+    bool canStart = true;
     QStringList opened;
     QList<QStringList> started;
+    QStringList offeredOpenWith;
 };
 
 class FakeWallpaper : public WallpaperSetter
