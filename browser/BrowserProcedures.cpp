@@ -24,7 +24,8 @@ constexpr int RightButton = 2;
 constexpr int CtrlShift = 2;
 
 // Top bar buttons, and the two indexes that only keys reach.
-enum TopBarIndex {
+enum TopBarIndex
+{
     DriveListKey = 1,
     PathListKey = 3,
     HelpButton = 4,
@@ -136,8 +137,8 @@ void FileListKey(int Index, int KeyCode, int Shift)
         glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
         glCurFileName.clear();
         SelectFileUnderCursor();
-    } else if (Shift == CtrlShift && (KeyCode == 'A' || KeyCode == 'X' || KeyCode == 'C' || KeyCode == 'V' ||
-                                      KeyCode == 'R')) {
+    } else if (Shift == CtrlShift &&
+               (KeyCode == 'A' || KeyCode == 'X' || KeyCode == 'C' || KeyCode == 'V' || KeyCode == 'R')) {
         // Checking and the file commands come with the file operations.
     } else if (KeyCode == MappedKey::Delete) {
         // So does deleting.

@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/FolderList.h"
 #include "browser/ListColours.h"
+#include "framework/KeyCodes.h"
 #include "framework/WheelHook.h"
 #include "menu/LocalMenu.h"
 #include "platform/Keys.h"
@@ -35,6 +36,19 @@ bool GoToDrive(const QString& drive)
     glCurFolderName = AddSlash(drive);
     ShowFolderList(QString(), 1);
     return true;
+}
+
+// Every mount path begins with '/', so the search for the current drive stops at the first drive
+// that it begins: the prompt is put on the current drive's own cell.
+void PutPromptOnDrive(const QStringList& drives, const QString& drive)
+{
+    const qsizetype cell = drives.indexOf(drive);
+    if (cell < 0 || cell >= VisibleDrives)
+        return;
+    while (glDriveBarMenu.GetMenuLastFldNo() > cell)
+        glDriveBarMenu.GetMenu_KeyDown(0, MappedKey::Left, 0);
+    while (glDriveBarMenu.GetMenuLastFldNo() < cell)
+        glDriveBarMenu.GetMenu_KeyDown(0, MappedKey::Right, 0);
 }
 
 } // namespace
@@ -82,6 +96,7 @@ void ShowDriveBar()
                             .rfTreatFldAsTitleYN = 1,
                             .rfDefSearchStr = TrimUpper(glCurDrive),
                             .rfBaseForm = glListBaseForm});
+    PutPromptOnDrive(drives, glCurDrive);
     ShowDefaultPointer();
 }
 

@@ -111,8 +111,8 @@ void ShowFileList()
     glFileListMenu.SetMenuCommonData("MENU", layout.columns, rows, 0, Colour::Black, Colour::Silver,
                                      ContrastColour(skinColour), skinColour, Colour::White, Colour::DarkBlue, "ARIAL",
                                      layout.fontSize, "ARIAL", 8, "1", "1", 2, "TYPED");
-    glFileListMenu.SetMenuFldData(0, layout.fieldWidth, "File List of " + glCurFolderName, thumbnails ? 1 : 0,
-                                  "STRING", "", 1, 0);
+    glFileListMenu.SetMenuFldData(0, layout.fieldWidth, "File List of " + glCurFolderName, thumbnails ? 1 : 0, "STRING",
+                                  "", 1, 0);
     for (qint16 f = 1; f < layout.columns; ++f)
         glFileListMenu.SetMenuFldData(f, layout.fieldWidth, "", 1, "STRING", "", 0, 0);
     QStringList cells;
@@ -180,9 +180,9 @@ void ShowFileStatus(const QString& path)
     SetBarCaption(glBottomForm, DateLabelIndex, FormatDateTimeText(FileSystem::LocalDate(path), 1, 1));
     const qint32 files = FileCount();
     SetBarCaption(glBottomForm, TotalsLabelIndex,
-                  files <= 0 ? QString()
-                             : "Total " + RegionalLocale().toString(files) + " Files of " +
-                                   FormatFileSize(glTotFileSize));
+                  files <= 0
+                      ? QString()
+                      : "Total " + RegionalLocale().toString(files) + " Files of " + FormatFileSize(glTotFileSize));
 }
 
 void ShowViewerReturn()

@@ -13,6 +13,11 @@ ListColours GetSkinListColours()
     const qint32 light = ColourFromParts(240, 240, 240);
     const qint32 dark = ColourFromParts(10, 10, 10);
     const qint32 fieldBack = ShiftColour(anyBelow223 ? 30 : -30, blue, green, red);
-    return {skin.BackColor, anyDark ? light : dark,      fieldBack, skin.TextColor,
-            anyDark ? dark : light, ContrastColour(fieldBack), ShiftColour(-40, blue, green, red)};
+    return {skin.BackColor,
+            anyDark ? light : dark,
+            fieldBack,
+            skin.TextColor,
+            anyDark ? dark : light,
+            ContrastColour(fieldBack),
+            ShiftColour(-40, blue, green, red)};
 }

@@ -1,10 +1,13 @@
 // The main screen's bars from start-up to shutdown, the command line and a skin change.
 #include "browser/BrowserState.h"
+#include "browser/LocalMenuChoice.h"
 #include "browser/MainScreenForms.h"
+#include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/PictureBox.h"
+#include "menu/LocalMenu.h"
 #include "services/Numbers.h"
 #include "services/Skins.h"
 #include "shell/CommandLine.h"
@@ -87,7 +90,8 @@ void TestMainScreen::firstStartBuildsTheBars()
     QCOMPARE(glCurThumbNailType, QString("LARGE"));
     QCOMPARE(int(glCurSkinNo), 0);
     QCOMPARE(frame.windowTitle().left(5), QString("[2.2]"));
-    QCOMPARE(glCurFormProc, QString("PixaroFORMBOTPROC"));
+    // The hand-over to the browser shows the file list last, so the wheel scrolls it.
+    QCOMPARE(glCurFormProc, QString("PixaroMENUCLASS1PROC"));
     QCOMPARE(glButtonStyleName, QString("Standard"));
 
     QCOMPARE(glTopForm->geometry(), QRect(0, 0, 1024, 64));
@@ -135,7 +139,10 @@ void TestMainScreen::skinChangeKeepsFolderAndViewAndSavesNothing()
     glCurFolderName = folder;
     glCurThumbNailType = "CACHED";
     QPointer<TForm> oldTop = glTopForm;
-    ChangeSkin(4);
+    ShowSkinMenu();
+    for (int key : {MappedKey::Down, MappedKey::Down, MappedKey::Down, MappedKey::Down, int(VirtualKey::Enter)})
+        glLocalMenu.GetMenu_KeyDown(0, key, 0);
+    ChangeSkin();
     QCOMPARE(int(glCurSkinNo), 4);
     QCOMPARE(glCurFolderName, folder);
     QCOMPARE(glCurThumbNailType, QString("CACHED"));
