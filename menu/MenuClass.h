@@ -3,6 +3,7 @@
 #include "framework/ControlArrays.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -213,6 +214,8 @@ private:
     Label* rowCell(int k, int f);
     void writeCellCaption(int k, int f, Label& label);
     void refreshCellThumbnail(int k, int f, const Label& label);
+    void PrefetchPageThumbnails();
+    QSize thumbnailBound(const Label& label) const;
     QString CellText(int f) const;
     void ShowPageCounters();
     void PlaceVThumb();

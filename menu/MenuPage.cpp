@@ -57,13 +57,44 @@ void MenuClass::FillPage()
     TopRec = Ci;
     MoveCurrent("");
     CurRow = 1;
+    if (isThumbnailList())
+        PrefetchPageThumbnails();
     for (int drawn = 1;; ++drawn) {
         DrawRow(0);
         if (drawn >= RowsPerPage || drawn >= TRec)
             break;
         MoveCurrent("NEXT");
     }
+    DropPrefetchedThumbnails();
     ShowPageCounters();
+}
+
+// The thumbnails the page about to be drawn will load: each cell whose file changed.
+void MenuClass::PrefetchPageThumbnails()
+{
+    QList<ThumbnailRequest> requests;
+    const int rows = qMin<qint32>(RowsPerPage, TRec - TopRec);
+    for (int j = 0; j < rows; ++j) {
+        int k = j * TotHorFld + 1;
+        for (int f = 0; f < TotHorFld && k <= RowsPerPage * TotHorFld; ++f, ++k) {
+            if (f > 0 && f <= FirstScrollFld)
+                f = FirstScrollFld;
+            const Label* label = cellLabel(k);
+            const auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
+            const QString path = rowDataAt(f, TopRec + j);
+            if (!label || !image || TrimSpaces(path).isEmpty() || path == image->property(PathTag).toString())
+                continue;
+            requests.append({path, CurThumbNailType, thumbnailBound(*label)});
+        }
+    }
+    if (requests.size() > 1)
+        PrefetchThumbnails(requests);
+}
+
+QSize MenuClass::thumbnailBound(const Label& label) const
+{
+    // FitThumbnail shows a picture at most a fifth beyond its cell.
+    return {RoundUp(1.2 * label.width()), RoundUp(1.2 * (RowHeight - 15) * glScaleY)};
 }
 
 void MenuClass::RefreshCurrentMenuPage()
@@ -250,9 +281,7 @@ void MenuClass::refreshCellThumbnail(int k, int f, const Label& label)
         image->setProperty(PathTag, QString());
     } else if (path != image->property(PathTag).toString()) {
         image->hide();
-        // FitThumbnail shows it at most a fifth beyond the cell.
-        const QSize fitInto(RoundUp(1.2 * label.width()), RoundUp(1.2 * (RowHeight - 15) * glScaleY));
-        LoadThumbnail(*image, path, CurThumbNailType, fitInto);
+        LoadThumbnail(*image, path, CurThumbNailType, thumbnailBound(label));
         image->setProperty(PathTag, path);
         FitThumbnail(k);
     }

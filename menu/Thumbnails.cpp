@@ -9,11 +9,20 @@
 #include "services/PictureLoading.h"
 #include "services/TextServices.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
 const QSize CachedSize(CachedThumbnailWidth, CachedThumbnailHeight);
+
+QHash<QString, Picture> prefetched;
+
+QString PrefetchKey(const QString& path, const QString& view, QSize fitInto)
+{
+    return view + u'|' + QString::number(fitInto.width()) + u'x' + QString::number(fitInto.height()) + u'|' + path;
+}
 
 // The decoded picture, or an empty one when it does not decode: a failure must not be cached.
 Picture decodeOrNothing(const QString& path, QSize bound)
@@ -44,55 +53,76 @@ QString CachedThumbnailPath(const QString& path)
     return trimmed.left(cut) + "STNF" + FileSystem::Separator + trimmed.mid(cut) + ".STNF";
 }
 
-void LoadThumbnail(ImageControl& image, const QString& path, const QString& view, QSize fitInto)
-{
-    const QString suffix = KindSuffix(path);
-    if (IsMovieFile(path)) {
-        image.setPicture(Picture(StockMoviePicture()));
-    } else if (IsSoundFile(path) || suffix == ".M3U") {
-        image.setPicture(Picture(StockBitmap(StockBitmapNo::Sound)));
-    } else if (view == QLatin1String("LARGE")) {
-        image.setPicture(LoadPictureFile(path, fitInto));
-    } else if (view == QLatin1String("CACHED")) {
-        LoadCachedThumbnail(path, image);
-    }
-}
-
-void LoadCachedThumbnail(const QString& path, ImageControl& image)
+Picture CachedThumbnailPicture(const QString& path)
 {
     const QString source = TrimSpaces(path);
     const qint64 length = FileSystem::Length(source);
     // A file that is gone has no length: that is a failure, not a small picture.
-    if (length < 0) {
-        image.setPicture(Picture(StockIcon(StockIconNo::Failed)));
-        return;
-    }
-    if (length <= UncachedPictureLength) {
-        image.setPicture(LoadPictureFile(source));
-        return;
-    }
+    if (length < 0)
+        return Picture(StockIcon(StockIconNo::Failed));
+    if (length <= UncachedPictureLength)
+        return LoadPictureFile(source);
     const QString cacheFile = CachedThumbnailPath(source);
     const QString cacheFolder = cacheFile.left(cacheFile.lastIndexOf(FileSystem::Separator));
     if (FileSystem::IsRegularFile(cacheFile)) {
         const Picture cached = DecodePictureFile(cacheFile);
-        image.setPicture(cached.isEmpty() ? Picture(StockIcon(StockIconNo::Failed)) : cached);
-        return;
+        return cached.isEmpty() ? Picture(StockIcon(StockIconNo::Failed)) : cached;
     }
     const Picture picture = decodeOrNothing(source, CachedSize);
-    if (picture.isEmpty()) {
-        image.setPicture(Picture(StockIcon(StockIconNo::Failed)));
-        return;
-    }
+    if (picture.isEmpty())
+        return Picture(StockIcon(StockIconNo::Failed));
     const QImage thumbnail = thumbnailOf(picture);
     if (!FileSystem::IsDirectory(cacheFolder))
         FileSystem::MakeFolder(cacheFolder);
     if (SavePictureAsBmp(thumbnail, cacheFile)) {
         const Picture cached = DecodePictureFile(cacheFile);
-        if (!cached.isEmpty()) {
-            image.setPicture(cached);
-            return;
-        }
+        if (!cached.isEmpty())
+            return cached;
     }
     // A folder we may not write to still gets its thumbnails, made anew each time.
-    image.setPicture(Picture(thumbnail));
+    return Picture(thumbnail);
+}
+
+Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto)
+{
+    if (IsMovieFile(path))
+        return Picture(StockMoviePicture());
+    if (IsSoundFile(path) || KindSuffix(path) == ".M3U")
+        return Picture(StockBitmap(StockBitmapNo::Sound));
+    if (view == QLatin1String("LARGE"))
+        return LoadPictureFile(path, fitInto);
+    if (view == QLatin1String("CACHED"))
+        return CachedThumbnailPicture(path);
+    return {};
+}
+
+void LoadThumbnail(ImageControl& image, const QString& path, const QString& view, QSize fitInto)
+{
+    const auto ready = prefetched.constFind(PrefetchKey(path, view, fitInto));
+    if (ready != prefetched.constEnd()) {
+        image.setPicture(*ready);
+        return;
+    }
+    if (IsMovieFile(path) || IsSoundFile(path) || KindSuffix(path) == ".M3U" || view == QLatin1String("LARGE") ||
+        view == QLatin1String("CACHED"))
+        image.setPicture(ThumbnailPicture(path, view, fitInto));
+}
+
+void LoadCachedThumbnail(const QString& path, ImageControl& image)
+{
+    image.setPicture(CachedThumbnailPicture(path));
+}
+
+void PrefetchThumbnails(const QList<ThumbnailRequest>& requests)
+{
+    prefetched.clear();
+    const QList<Picture> pictures = QtConcurrent::blockingMapped(
+        requests, [](const ThumbnailRequest& r) { return ThumbnailPicture(r.path, r.view, r.fitInto); });
+    for (qsizetype i = 0; i < requests.size(); ++i)
+        prefetched.insert(PrefetchKey(requests[i].path, requests[i].view, requests[i].fitInto), pictures[i]);
+}
+
+void DropPrefetchedThumbnails()
+{
+    prefetched.clear();
 }

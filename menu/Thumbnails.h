@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Picture.h"
+
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -15,5 +18,18 @@ inline constexpr int CachedThumbnailHeight = 60;
 // ("LARGE") or its cached thumbnail ("CACHED"). A picture need not be decoded larger than fitInto.
 void LoadThumbnail(ImageControl& image, const QString& path, const QString& view, QSize fitInto = QSize());
 void LoadCachedThumbnail(const QString& path, ImageControl& image);
+// What LoadThumbnail shows; safe on any thread.
+Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto = QSize());
+
+// A page's thumbnails are made on every core before the page is drawn; drawing it, in its own
+// order, then takes them ready-made. What is not taken is dropped by the next prefetch.
+struct ThumbnailRequest
+{
+    QString path;
+    QString view;
+    QSize fitInto;
+};
+void PrefetchThumbnails(const QList<ThumbnailRequest>& requests);
+void DropPrefetchedThumbnails();
 // Where the cached thumbnail of a picture lives: <folder>/STNF/<name>.STNF.
 QString CachedThumbnailPath(const QString& path);
