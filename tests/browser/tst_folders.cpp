@@ -1,12 +1,15 @@
 // Drives and folders: the folder read, Back, the path label, the drive bar and its pop-up.
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
+#include "browser/ListColours.h"
 #include "browser/MainScreenForms.h"
 #include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "menu/LocalMenu.h"
+#include "services/Numbers.h"
+#include "services/Skins.h"
 #include "tests/browser/BrowserScreen.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeDrives.h"
@@ -38,6 +41,8 @@ private slots:
     void sixthDriveTakesTheFirstCell();
     void driveCellNotReady();
     void driveListPopup();
+    void listColours_data();
+    void listColours();
 
 private:
     static Label* pathLabel() { return glTopForm->elementAs<Label>(ArrayId::Label1, PathLabelIndex); }
@@ -281,6 +286,44 @@ void TestFolders::driveListPopup()
     QCOMPARE(glCurDrive, usb);
     QCOMPARE(glLocalMenuOpenYN, quint8(0));
     QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), usb);
+}
+
+void TestFolders::listColours_data()
+{
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    // menu back, prompt back, field back, menu fore, prompt fore, field fore, border
+    QTest::addColumn<QList<QColor>>("colours");
+    // A light skin: a dark prompt; the field lighter, its text contrasting; the border darker.
+    QTest::newRow("skin 0, light") << QColor(252, 172, 172) << QColor(0, 0, 0)
+                                   << QList<QColor>{QColor(252, 172, 172), QColor(10, 10, 10),    QColor(255, 202, 202),
+                                                    QColor(0, 0, 0),       QColor(240, 240, 240), QColor(128, 75, 75),
+                                                    QColor(212, 132, 132)};
+    // A dark skin: a light prompt, and the field text the field inverted.
+    QTest::newRow("skin 4, dark") << QColor(0, 72, 52) << QColor(228, 255, 255)
+                                  << QList<QColor>{QColor(0, 72, 52),     QColor(240, 240, 240), QColor(30, 102, 82),
+                                                   QColor(228, 255, 255), QColor(10, 10, 10),    QColor(225, 153, 173),
+                                                   QColor(0, 32, 12)};
+    // Every part at least 223: the field goes darker instead.
+    QTest::newRow("near white") << QColor(250, 240, 230) << QColor(0, 0, 0)
+                                << QList<QColor>{QColor(250, 240, 230), QColor(10, 10, 10),    QColor(220, 210, 200),
+                                                 QColor(0, 0, 0),       QColor(240, 240, 240), QColor(93, 83, 73),
+                                                 QColor(210, 200, 190)};
+}
+
+void TestFolders::listColours()
+{
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QFETCH(QList<QColor>, colours);
+    BuildSkinTable();
+    glSkinTable[0] = {QColorToColour(back), 12, QColorToColour(text)};
+    const ListColours got = GetSkinListColours();
+    const QList<QColor> gotColours{ColourToQColor(got.MenuBack),   ColourToQColor(got.PromptBack),
+                                   ColourToQColor(got.FldBack),    ColourToQColor(got.MenuFore),
+                                   ColourToQColor(got.PromptFore), ColourToQColor(got.FldFore),
+                                   ColourToQColor(got.Border)};
+    QCOMPARE(gotColours, colours);
 }
 
 PIXARO_TEST_MAIN(TestFolders)

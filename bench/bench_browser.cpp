@@ -1,0 +1,214 @@
+// The browser: reading a big folder to its first page, and a page of thumbnails of camera-sized
+// photographs in the large and the cached view, each beside the same work done by Qt alone.
+// Run from a release build on a 1024 x 768 screen, for example
+//   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_browser
+#include "bench/PhotoLike.h"
+#include "browser/BrowserLists.h"
+#include "browser/BrowserState.h"
+#include "browser/FileList.h"
+#include "browser/FolderList.h"
+#include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/WheelHook.h"
+#include "menu/Thumbnails.h"
+#include "platform/Application.h"
+#include "platform/Timing.h"
+#include "services/Numbers.h"
+#include "services/ScreenMetrics.h"
+#include "services/Skins.h"
+#include "services/TextMeasure.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& workFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// 100,000 files, a fifth of them pictures, and 1,000 sub-folders; made once.
+QString bigFolder()
+{
+    static QString folder;
+    if (folder.isEmpty()) {
+        folder = workFolder().path() + "/big";
+        QDir().mkpath(folder);
+        for (int i = 0; i < 100000; ++i) {
+            QFile file(folder + QStringLiteral("/file%1.%2").arg(i, 6, 10, QChar('0')).arg(i % 5 == 0 ? "jpg" : "txt"));
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write the big folder");
+        }
+        for (int i = 0; i < 1000; ++i)
+            QDir().mkdir(folder + QStringLiteral("/folder%1").arg(i, 4, 10, QChar('0')));
+    }
+    return folder;
+}
+
+// A folder of photographs of the given size; made once per size.
+QString photoFolder(int width, int height, int count)
+{
+    const QString folder = workFolder().path() + QStringLiteral("/photos%1x%2").arg(width).arg(height);
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        for (int i = 0; i < count; ++i) {
+            if (!WritePhotoLikeJpeg(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), width, height,
+                                    static_cast<quint32>(i + 1)))
+                qFatal("cannot write a photograph");
+        }
+    }
+    return folder;
+}
+
+void showFolder(const QString& folder, const QString& view)
+{
+    glCurFolderName = folder;
+    glCurThumbNailType = view;
+    ShowFolderList(QString(), 1);
+    ProcessPendingEvents();
+}
+
+// The files the first page of the file list shows, and the size each is drawn into.
+QStringList firstPage(int cells)
+{
+    QStringList paths;
+    for (qsizetype i = 0; i + 1 < glFileList.size() && paths.size() < cells; ++i)
+        paths.append(glFileList[i].FolderName + glFileList[i].FileName);
+    return paths;
+}
+
+int cellsOnPage()
+{
+    return glFileListMenu.GetMenuTotHorFld() * qMin(glFileListMenu.GetTotRecord(), qint32(100));
+}
+
+void FolderOf100000ToFirstPage(benchmark::State& state)
+{
+    const QString folder = bigFolder();
+    for (auto _ : state)
+        showFolder(folder, "NONE");
+    state.counters["files"] = double(glFileList.size() - 1);
+}
+BENCHMARK(FolderOf100000ToFirstPage)->Unit(benchmark::kMillisecond);
+
+void FolderOf100000BareListing(benchmark::State& state)
+{
+    const QString folder = bigFolder();
+    for (auto _ : state) {
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        benchmark::DoNotOptimize(entries.size());
+    }
+}
+BENCHMARK(FolderOf100000BareListing)->Unit(benchmark::kMillisecond);
+
+// The large view's first page: every picture decoded shrunk to its cell.
+void LargePage(benchmark::State& state)
+{
+    const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
+    for (auto _ : state)
+        showFolder(folder, "LARGE");
+    state.counters["pictures"] = double(qMin<qsizetype>(firstPage(1000).size(), 6));
+}
+BENCHMARK(LargePage)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the same pictures decoded by QImageReader scaled to the same cells, on one core.
+void LargePageReaderAlone(benchmark::State& state)
+{
+    const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
+    showFolder(folder, "LARGE");
+    const QStringList paths = firstPage(cellsOnPage());
+    // The bound the list decodes to: a fifth beyond the cell's picture area.
+    const int cellWidth = glFileListMenu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label1, 1)->width();
+    const int rowHeight = RoundToInt(MeasureLineHeight(nullptr, "ARIAL", RoundToInt(130 / glScaleX), "1"));
+    const QSize bound(RoundUp(1.2 * cellWidth), RoundUp(1.2 * (rowHeight - 15) * glScaleY));
+    for (auto _ : state) {
+        for (const QString& path : paths) {
+            QImageReader reader(path);
+            reader.setScaledSize(reader.size().scaled(bound, Qt::KeepAspectRatio));
+            benchmark::DoNotOptimize(reader.read());
+        }
+    }
+    state.counters["pictures"] = double(paths.size());
+}
+BENCHMARK(LargePageReaderAlone)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
+
+void CachedPageCold(benchmark::State& state)
+{
+    const QString folder = photoFolder(4000, 3000, 25);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder + "/STNF").removeRecursively();
+        state.ResumeTiming();
+        showFolder(folder, "CACHED");
+    }
+}
+BENCHMARK(CachedPageCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CachedPageWarm(benchmark::State& state)
+{
+    const QString folder = photoFolder(4000, 3000, 25);
+    showFolder(folder, "CACHED");
+    for (auto _ : state)
+        showFolder(folder, "CACHED");
+}
+BENCHMARK(CachedPageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the cold page: the 25 photographs decoded shrunk to the thumbnail, on one core.
+void CachedPageReaderAlone(benchmark::State& state)
+{
+    const QString folder = photoFolder(4000, 3000, 25);
+    const QStringList paths = QDir(folder).entryList({"*.jpg"});
+    for (auto _ : state) {
+        for (const QString& name : paths) {
+            QImageReader reader(folder + '/' + name);
+            reader.setScaledSize(
+                reader.size().scaled(CachedThumbnailWidth, CachedThumbnailHeight, Qt::KeepAspectRatio));
+            benchmark::DoNotOptimize(reader.read());
+        }
+    }
+}
+BENCHMARK(CachedPageReaderAlone)->Unit(benchmark::kMillisecond);
+
+// The floor of the warm page: the cache files read back alone.
+void CachedPageCacheFilesAlone(benchmark::State& state)
+{
+    const QString folder = photoFolder(4000, 3000, 25);
+    showFolder(folder, "CACHED");
+    const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
+    for (auto _ : state) {
+        for (const QString& name : caches) {
+            QImageReader reader(folder + "/STNF/" + name);
+            reader.setDecideFormatFromContent(true);
+            benchmark::DoNotOptimize(reader.read());
+        }
+    }
+    state.counters["caches"] = double(caches.size());
+}
+BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetApplicationNames();
+    QApplication app(argc, argv);
+    ConfigureApplication();
+    InitScreenMetrics();
+    BuildSkinTable();
+    MDITForm mainFrame;
+    mainFrame.showMaximisedOnScreen();
+    glMainFrame = &mainFrame;
+    EnsureListBaseForm();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
