@@ -55,7 +55,7 @@ QString bigFolder()
 // A folder of photographs of the given size; made once per size.
 QString photoFolder(int width, int height, int count)
 {
-    const QString folder = workFolder().path() + QStringLiteral("/photos%1x%2").arg(width).arg(height);
+    const QString folder = workFolder().path() + QStringLiteral("/%1 photos %2x%3").arg(count).arg(width).arg(height);
     if (!QDir(folder).exists()) {
         QDir().mkpath(folder);
         for (int i = 0; i < count; ++i) {
@@ -75,18 +75,17 @@ void showFolder(const QString& folder, const QString& view)
     ProcessPendingEvents();
 }
 
-// The files the first page of the file list shows, and the size each is drawn into.
-QStringList firstPage(int cells)
+// The files whose pictures the file list's page shows.
+QStringList pagePictures()
 {
     QStringList paths;
-    for (qsizetype i = 0; i + 1 < glFileList.size() && paths.size() < cells; ++i)
-        paths.append(glFileList[i].FolderName + glFileList[i].FileName);
+    const TForm* form = glFileListMenu.GetMenuForm();
+    for (int k : form->loadedIndexes(ArrayId::Image1)) {
+        const QString path = form->element(ArrayId::Image1, k)->property("Tag").toString();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
     return paths;
-}
-
-int cellsOnPage()
-{
-    return glFileListMenu.GetMenuTotHorFld() * qMin(glFileListMenu.GetTotRecord(), qint32(100));
 }
 
 void FolderOf100000ToFirstPage(benchmark::State& state)
@@ -115,7 +114,7 @@ void LargePage(benchmark::State& state)
     const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
     for (auto _ : state)
         showFolder(folder, "LARGE");
-    state.counters["pictures"] = double(qMin<qsizetype>(firstPage(1000).size(), 6));
+    state.counters["pictures"] = double(pagePictures().size());
 }
 BENCHMARK(LargePage)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -124,7 +123,7 @@ void LargePageReaderAlone(benchmark::State& state)
 {
     const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
     showFolder(folder, "LARGE");
-    const QStringList paths = firstPage(cellsOnPage());
+    const QStringList paths = pagePictures();
     // The bound the list decodes to: a fifth beyond the cell's picture area.
     const int cellWidth = glFileListMenu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label1, 1)->width();
     const int rowHeight = RoundToInt(MeasureLineHeight(nullptr, "ARIAL", RoundToInt(130 / glScaleX), "1"));
@@ -149,6 +148,7 @@ void CachedPageCold(benchmark::State& state)
         state.ResumeTiming();
         showFolder(folder, "CACHED");
     }
+    state.counters["pictures"] = double(pagePictures().size());
 }
 BENCHMARK(CachedPageCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -165,15 +165,17 @@ BENCHMARK(CachedPageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 void CachedPageReaderAlone(benchmark::State& state)
 {
     const QString folder = photoFolder(4000, 3000, 25);
-    const QStringList paths = QDir(folder).entryList({"*.jpg"});
+    showFolder(folder, "CACHED");
+    const QStringList paths = pagePictures();
     for (auto _ : state) {
-        for (const QString& name : paths) {
-            QImageReader reader(folder + '/' + name);
+        for (const QString& path : paths) {
+            QImageReader reader(path);
             reader.setScaledSize(
                 reader.size().scaled(CachedThumbnailWidth, CachedThumbnailHeight, Qt::KeepAspectRatio));
             benchmark::DoNotOptimize(reader.read());
         }
     }
+    state.counters["pictures"] = double(paths.size());
 }
 BENCHMARK(CachedPageReaderAlone)->Unit(benchmark::kMillisecond);
 
