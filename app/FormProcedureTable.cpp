@@ -1,7 +1,9 @@
 #include "app/FormProcedureTable.h"
 
 #include "browser/BrowserProcedures.h"
+#include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
+#include "widgets/DriveFolderPicker.h"
 
 void RegisterFormProcedures()
 {
@@ -30,7 +32,15 @@ void RegisterFormProcedures()
     };
     for (const auto& row : childForms)
         FormRegistry::Register(FormType::TForm, row.names, row.procedure);
-    for (const char* name : {"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC", "BATCHRENAMEFORMPROC",
-                             "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"})
-        FormRegistry::Register(FormType::TFormModal, {name});
+    const struct
+    {
+        const char* name;
+        FormProcedure procedure;
+    } modalForms[] = {
+        {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC}, {"SLIDESHOWFORMPROC", {}},
+        {"ABOUTPIXAROFORMPROC", {}},              {"BATCHRENAMEFORMPROC", {}},
+        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC}, {"GETUSERTEXTTOPFORMPROC", {}},
+    };
+    for (const auto& row : modalForms)
+        FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);
 }

@@ -9,11 +9,13 @@
 #include "browser/LocalMenuChoice.h"
 #include "browser/MainScreenForms.h"
 #include "browser/OpenWithShell.h"
+#include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
 #include "framework/KeyCodes.h"
 #include "framework/TForm.h"
 #include "menu/LocalMenu.h"
 #include "services/Numbers.h"
+#include "services/TextServices.h"
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/MessageBox.h"
 
@@ -76,11 +78,53 @@ void ShowView(const char* view)
     ShowFileList();
 }
 
-// The find, About, path-list and save-folder actions come with their own screens.
+QString PathOfEntry(qsizetype i)
+{
+    return glFileList.at(i).FolderName + glFileList.at(i).FileName;
+}
+
+// Shows what a find handed over: the files found, in the folder searched.
+void FindImages()
+{
+    qint32 files = static_cast<qint32>(glFileList.size() - 1);
+    const QString first = files >= 2 ? PathOfEntry(0) : QString();
+    const QString last = files >= 2 ? PathOfEntry(files - 1) : QString();
+    const QString folderBefore = glCurFolderName;
+    OpenFindImages(glCurFolderName, glFileList);
+    files = static_cast<qint32>(glFileList.size() - 1);
+    const bool folderChanged = TrimUpper(glCurFolderName) != TrimUpper(folderBefore);
+    if (files == 1) {
+        glTotFileSize = glFindTotFileSize;
+        if (folderChanged) {
+            ShowFolderList(QString(), 0);
+            ShowDriveBar();
+        } else {
+            ShowFileList();
+        }
+    } else if (files > 1) {
+        glTotFileSize = glFindTotFileSize;
+        if (PathOfEntry(0) == first && PathOfEntry(files - 1) == last) {
+            glShowingFindResultYN = 1;
+            return;
+        }
+        if (folderChanged) {
+            ShowFolderList(QString(), 0);
+            ShowDriveBar();
+        } else {
+            SortEntries(glFileList, 0, files - 1);
+            ShowFileList();
+        }
+        glFileListMenu.SetFocus();
+    }
+    glShowingFindResultYN = 1;
+}
+
+// The About, path-list and save-folder actions come with their own screens.
 void TopBarClick(int Index)
 {
     switch (Index) {
     case DriveListKey: ShowDriveListMenu(); break;
+    case FindButton: FindImages(); break;
     case HelpButton: ShowHelpFile(); break;
     case RefreshButton:
         ShowFolderList(QString(), 1);

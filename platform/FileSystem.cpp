@@ -87,6 +87,16 @@ void MakeWritable(const QString& path)
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
 }
 
+quint64 DeviceOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (path.isEmpty() || stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return static_cast<quint64>(info.st_dev);
+}
+
 bool IsSameFile(const QString& a, const QString& b)
 {
     struct stat sa

@@ -32,5 +32,7 @@ bool RemoveFile(const QString& path);
 void MakeWritable(const QString& path);
 // Same file on disk (device and inode), whatever the spelling of the paths.
 bool IsSameFile(const QString& a, const QString& b);
+// The file system a path lies on (its device number); 0 when the path cannot be asked.
+quint64 DeviceOf(const QString& path);
 
 } // namespace FileSystem

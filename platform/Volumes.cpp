@@ -50,6 +50,11 @@ QString blockDeviceName(const QString& device)
 
 } // namespace
 
+bool IsPseudoFileSystemAt(const QString& path)
+{
+    return isPseudoFileSystem(QString::fromLatin1(QStorageInfo(path).fileSystemType()));
+}
+
 QStringList FilterDriveMounts(const QList<MountEntry>& mounts)
 {
     QStringList drives{"/"};

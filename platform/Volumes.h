@@ -39,5 +39,9 @@ struct MountEntry
     QString fileSystemType;
 };
 
+// Whether the file system mounted at path is a kernel or memory one (proc, sysfs, tmpfs ...),
+// never worth searching for pictures.
+bool IsPseudoFileSystemAt(const QString& path);
+
 // The filter that turns the mount table into the drive list; at most 26 drives.
 QStringList FilterDriveMounts(const QList<MountEntry>& mounts);

@@ -1,6 +1,7 @@
 #include "tests/support/PixaroTest.h"
 
 #include "browser/BrowserState.h"
+#include "dialogs/DialogsState.h"
 #include "framework/FrameworkState.h"
 #include "menu/MenuState.h"
 #include "services/ServicesState.h"
@@ -17,6 +18,7 @@ void ResetAllState()
     ResetBrowserState();
     ResetViewerState();
     ResetMenuState();
+    ResetDialogsState();
     ResetWidgetsState();
     ResetFrameworkState();
     ResetServicesState();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Every global of the dialogs back to its start value.
+void ResetDialogsState();
