@@ -1,6 +1,7 @@
 #include "app/FormProcedureTable.h"
 
 #include "browser/BrowserProcedures.h"
+#include "dialogs/AboutBox.h"
 #include "framework/FormProcedure.h"
 
 void RegisterFormProcedures()
@@ -30,7 +31,14 @@ void RegisterFormProcedures()
     };
     for (const auto& row : childForms)
         FormRegistry::Register(FormType::TForm, row.names, row.procedure);
-    for (const char* name : {"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC", "BATCHRENAMEFORMPROC",
-                             "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"})
-        FormRegistry::Register(FormType::TFormModal, {name});
+    const struct
+    {
+        const char* name;
+        FormProcedure procedure;
+    } modalForms[] = {
+        {"FINDIMAGEFORMPROC", {}},   {"SLIDESHOWFORMPROC", {}},  {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC},
+        {"BATCHRENAMEFORMPROC", {}}, {"DriveDirMSFORMPROC", {}}, {"GETUSERTEXTTOPFORMPROC", {}},
+    };
+    for (const auto& row : modalForms)
+        FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);
 }
