@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 
 namespace {
@@ -170,6 +171,16 @@ void TestPathList::visitedThenSavedIsListedTwice()
     QCOMPARE(savedFlags(), QList<quint8>({0, 0, 1}));
     openPopup();
     QCOMPARE(popupRows(), QStringList({first, second, first}));
+    // A click on a row chooses it; the first move after a build only arms the pointer.
+    auto* cell = glLocalMenu.GetMenuForm()->elementAs<Label>(ArrayId::Label1, 2);
+    for (int x : {5, 6}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), cell->mapToGlobal(QPointF(x, 5)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(cell, &move);
+    }
+    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(6, 5));
+    QCOMPARE(glCurFolderName, second);
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
     LoadPathList();
     QCOMPARE(listedPaths(), QStringList{first});
 }
@@ -318,7 +329,10 @@ void TestPathList::foreignLettersRoundTrip()
     pressOnRow(0, Qt::Key_Delete);
     QCOMPARE(fileBytes().at(bytes.size() - 2), '\x03');
     QVERIFY(storedBytesAreHigh(fileBytes()));
+    // Nothing is left to list, so the pop-up stays closed.
     QCOMPARE(listedPaths(), QStringList{QString()});
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
+    QCOMPARE(glLocalMenu.MenuIsLoadedYN, quint8(0));
 }
 
 void TestPathList::missingFileOpensNothing()
