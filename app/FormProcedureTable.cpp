@@ -1,6 +1,7 @@
 #include "app/FormProcedureTable.h"
 
 #include "browser/BrowserProcedures.h"
+#include "dialogs/AboutBox.h"
 #include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
 #include "widgets/DriveFolderPicker.h"
@@ -37,9 +38,9 @@ void RegisterFormProcedures()
         const char* name;
         FormProcedure procedure;
     } modalForms[] = {
-        {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC}, {"SLIDESHOWFORMPROC", {}},
-        {"ABOUTPIXAROFORMPROC", {}},              {"BATCHRENAMEFORMPROC", {}},
-        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC}, {"GETUSERTEXTTOPFORMPROC", {}},
+        {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", {}},
+        {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", {}},
+        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", {}},
     };
     for (const auto& row : modalForms)
         FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);

@@ -9,6 +9,8 @@
 #include "browser/LocalMenuChoice.h"
 #include "browser/MainScreenForms.h"
 #include "browser/OpenWithShell.h"
+#include "browser/PathList.h"
+#include "dialogs/AboutBox.h"
 #include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
 #include "framework/KeyCodes.h"
@@ -119,20 +121,22 @@ void FindImages()
     glShowingFindResultYN = 1;
 }
 
-// The About, path-list and save-folder actions come with their own screens.
 void TopBarClick(int Index)
 {
     switch (Index) {
     case DriveListKey: ShowDriveListMenu(); break;
     case FindButton: FindImages(); break;
+    case PathListKey: ShowPathListMenu(); break;
     case HelpButton: ShowHelpFile(); break;
     case RefreshButton:
         ShowFolderList(QString(), 1);
         ShowDriveBar();
         break;
     case BackButton: GoToParentFolder(); break;
+    case AboutButton: ShowAboutBox(); break;
     case VolumeButton: ShowVolumeControl(); break;
     case SkinButton: ShowSkinMenu(); break;
+    case SaveFolderButton: NoteFolderInPathList(1); break;
     case LargeViewButton: ShowView("LARGE"); break;
     case CachedViewButton: ShowView("CACHED"); break;
     case ListViewButton: ShowView("NONE"); break;
@@ -222,6 +226,8 @@ void PixaroFORMTOPPROC(const QString& EventName, int Index, int Button, int KeyC
         TopBarClick(Index);
     else if (EventName == QLatin1String("Label1MouseClick") && Index == PathLabelIndex)
         GoToPathLabelSegment(X);
+    else if (EventName == QLatin1String("Button1MouseClick") && Index == PathLabelIndex) // the path field's button
+        ShowPathListMenu();
     else if (EventName == QLatin1String("Text1KeyDown"))
         TopBarHotKey(KeyCode, Shift);
 }
@@ -329,10 +335,9 @@ void PixaroLOCALMENUCLASSPROC(const QString& EventName, int Index, int Button, i
                               double Y, qint32, qint32)
 {
     if (EventName == QLatin1String("Text1KeyDown")) {
-        // Deleting a saved folder from the path list comes with the path list.
-        if (KeyCode == MappedKey::Delete && glCurFormProc == QLatin1String("PIXAROPATHLISTLOCALMENUCLASSPROC"))
-            return;
-        if (KeyCode == VirtualKey::Enter) {
+        if (KeyCode == MappedKey::Delete && glCurFormProc == QLatin1String("PIXAROPATHLISTLOCALMENUCLASSPROC")) {
+            DeletePathListEntry();
+        } else if (KeyCode == VirtualKey::Enter) {
             glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
             OnLocalMenuChoice();
         } else if (KeyCode == VirtualKey::Escape) {

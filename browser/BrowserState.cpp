@@ -23,7 +23,7 @@ void ResetBrowserState()
     glFolderNames = QStringList{QString()};
     glFileList = QList<FileEntry>{FileEntry{}};
     glTotFileSize = 0;
-    glPathList = QStringList{QString()};
+    glPathList = QList<PathEntry>{PathEntry{}};
     glLocalMenuOpenYN = 0;
     glShowingFindResultYN = 0;
     glEnterOpensYN = 0;

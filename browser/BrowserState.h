@@ -20,8 +20,15 @@ inline QStringList glFolderNames{QString()};
 inline QList<FileEntry> glFileList{FileEntry{}};
 // Bytes of the listed files put into glFileList by the last folder read or find.
 inline float glTotFileSize = 0;
-// Saved and visited folders, with one empty spare entry.
-inline QStringList glPathList{QString()};
+// A folder of the path list; SavedYN 1 when it is in the path-list file.
+struct PathEntry
+{
+    QString PathName;
+    quint8 SavedYN = 0;
+};
+// The saved folders, sorted, then the folders shown in this run, in the order first shown; an
+// empty list is one entry with an empty path.
+inline QList<PathEntry> glPathList{PathEntry{}};
 
 // 1 while a pop-up of the browser is open in glLocalMenu.
 inline quint8 glLocalMenuOpenYN = 0;

@@ -5,6 +5,7 @@
 #include "browser/FileList.h"
 #include "browser/ListColours.h"
 #include "browser/MainScreenForms.h"
+#include "browser/PathList.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
 #include "framework/controls/Label.h"
@@ -146,7 +147,7 @@ void ShowFolderList(const QString& searchText, quint8 rebuildFlag)
     if (glFileList.size() > 1)
         SortEntries(glFileList, 0, static_cast<qint32>(glFileList.size() - 2));
     ShowFileList();
-    SetBarCaption(glTopForm, PathLabelIndex, glCurFolderName);
+    NoteFolderInPathList(0);
     ShowDefaultPointer();
 }
 

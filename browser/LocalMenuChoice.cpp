@@ -3,6 +3,7 @@
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
 #include "browser/ListColours.h"
+#include "browser/PathList.h"
 #include "framework/FormProcedure.h"
 #include "framework/WheelHook.h"
 #include "menu/LocalMenu.h"
@@ -69,6 +70,8 @@ void OnLocalMenuChoice()
 {
     if (glCurFormProc == QLatin1String("PIXARODRIVELISTLOCALMENUCLASSPROC"))
         OnDriveListMenuChoice();
+    else if (glCurFormProc == QLatin1String("PIXAROPATHLISTLOCALMENUCLASSPROC"))
+        OnPathListMenuChoice();
     else if (glCurFormProc == QLatin1String("PIXAROSKINMENULOCALMENUCLASSPROC") && changeSkinProcedure)
         changeSkinProcedure();
 }

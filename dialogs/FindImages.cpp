@@ -28,7 +28,8 @@ namespace {
 
 QPointer<TFormModal> findForm;
 
-enum FindControl {
+enum FindControl
+{
     FolderBox = 1,
     PatternBox = 2,
     FolderTitle = 1,
@@ -64,8 +65,8 @@ void ShowNow(int index, const QString& text)
 
 qint16 Ask(const QString& text, qint16 style, qint16 defaultButton)
 {
-    return ShowMessageBox("Varnholt Pixaro", 240, 250, text, style, defaultButton, Colour::Black, Colour::Silver, "ARIAL",
-                          8, "2", "1");
+    return ShowMessageBox("Varnholt Pixaro", 240, 250, text, style, defaultButton, Colour::Black, Colour::Silver,
+                          "ARIAL", 8, "2", "1");
 }
 
 void CloseFind()
@@ -175,8 +176,8 @@ void FindKey(int Index, int KeyCode, int Shift)
             return;
         }
         if (glFindResult.size() > 1) {
-            const QString question = QString::number(glFindResult.size() - 1) + " Files Found." + QChar(13) +
-                                     "Do You Want To Load Them?";
+            const QString question =
+                QString::number(glFindResult.size() - 1) + " Files Found." + QChar(13) + "Do You Want To Load Them?";
             if (Ask(question, 2, 1) != 1)
                 glFindResult = QList<FileEntry>{FileEntry{}};
         }
@@ -218,8 +219,8 @@ void BuildFindForm(const QString& folder)
     findForm->setWindowTitle(QStringLiteral("Find Images"));
     findForm->setBackColor(Colour::Silver);
     TFormModal& form = *findForm;
-    PlaceControl(form, FolderTitle, "LABEL1", 40, 24, 200, 20, "Find In :", Colour::Black, Colour::Silver, "ARIAL", 8, 0,
-                 "1");
+    PlaceControl(form, FolderTitle, "LABEL1", 40, 24, 200, 20, "Find In :", Colour::Black, Colour::Silver, "ARIAL", 8,
+                 0, "1");
     // A typed-input box's height argument is the most characters it takes.
     PlaceControl(form, FolderBox, "GITEXT1", 40, 38, 300, 200, folder, Colour::Black, Colour::PaleGrey, "ARIAL", 10, 0,
                  "1");

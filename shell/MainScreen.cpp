@@ -6,6 +6,7 @@
 #include "browser/FileList.h"
 #include "browser/FolderList.h"
 #include "browser/MainScreenForms.h"
+#include "browser/PathList.h"
 #include "framework/MDITForm.h"
 #include "framework/PlaceControl.h"
 #include "framework/TForm.h"
@@ -181,7 +182,7 @@ void BuildMainScreen(const QString& commandLine)
         BuildSkinTable();
         glMainScreenLoadedYN = 1;
         ResetViewerState();
-        glPathList = QStringList{QString()};
+        LoadPathList();
     }
     ValidateSettings();
     const SkinEntry skin = CurrentSkin();

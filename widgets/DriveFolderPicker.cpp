@@ -118,8 +118,7 @@ QString PickDriveFolder(QWidget*, const QString& title, const QString& path, dou
 
 void DriveDirMSFORMPROC(const QString& EventName, int Index, int, int KeyCode, int, double, double, qint32, qint32)
 {
-    if (EventName == QLatin1String("Text1KeyDown") &&
-        (KeyCode == VirtualKey::Enter || KeyCode == VirtualKey::Escape)) {
+    if (EventName == QLatin1String("Text1KeyDown") && (KeyCode == VirtualKey::Enter || KeyCode == VirtualKey::Escape)) {
         FinishPicker(KeyCode);
     } else if (EventName == QLatin1String("Button1MouseClick")) {
         if (Index == 1)

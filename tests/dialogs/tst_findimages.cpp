@@ -138,15 +138,24 @@ void TestFindImages::matcher_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("case ignored") << "HOLIDAY.JPG" << "*.jpg" << true;
-    QTest::newRow("question mark is one character") << "a1.jpg" << "a?.jpg" << true;
-    QTest::newRow("question mark is not none") << "a.jpg" << "a?.jpg" << false;
-    QTest::newRow("bracket is a plain character") << "[a].jpg" << "[a].jpg" << true;
-    QTest::newRow("bracket is no character class") << "a.jpg" << "[a].jpg" << false;
-    QTest::newRow("stars around") << "jpgscan.bmp" << "*jpg*" << true;
-    QTest::newRow("the whole name") << "xpng" << ".png" << false;
-    QTest::newRow("empty pattern matches nothing") << "a.jpg" << "" << false;
-    QTest::newRow("many stars") << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab" << "*a*a*a*a*a*a*a*a*c" << false;
+    QTest::newRow("case ignored") << "HOLIDAY.JPG"
+                                  << "*.jpg" << true;
+    QTest::newRow("question mark is one character") << "a1.jpg"
+                                                    << "a?.jpg" << true;
+    QTest::newRow("question mark is not none") << "a.jpg"
+                                               << "a?.jpg" << false;
+    QTest::newRow("bracket is a plain character") << "[a].jpg"
+                                                  << "[a].jpg" << true;
+    QTest::newRow("bracket is no character class") << "a.jpg"
+                                                   << "[a].jpg" << false;
+    QTest::newRow("stars around") << "jpgscan.bmp"
+                                  << "*jpg*" << true;
+    QTest::newRow("the whole name") << "xpng"
+                                    << ".png" << false;
+    QTest::newRow("empty pattern matches nothing") << "a.jpg"
+                                                   << "" << false;
+    QTest::newRow("many stars") << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab"
+                                << "*a*a*a*a*a*a*a*a*c" << false;
 }
 
 void TestFindImages::matcher()
@@ -176,10 +185,10 @@ void TestFindImages::searchOrderAndWhatIsAdded()
     });
     const QString t = tree.path("t") + '/';
     // The folder's own matches for each pattern in turn, then each sub-folder, in name order.
-    QCOMPARE(names(list), QStringList({t + "holiday.jpg", t + "jpgscan.bmp", t + "twice.jpg.jpg", t + "holiday.jpg",
-                                       t + "twice.jpg.jpg", t + "alpha/a.jpg", t + "alpha/a.jpg",
-                                       t + "alpha/deeper/d.jpg", t + "alpha/deeper/d.jpg", t + "Beta/b.jpg",
-                                       t + "Beta/b.jpg"}));
+    QCOMPARE(names(list),
+             QStringList({t + "holiday.jpg", t + "jpgscan.bmp", t + "twice.jpg.jpg", t + "holiday.jpg",
+                          t + "twice.jpg.jpg", t + "alpha/a.jpg", t + "alpha/a.jpg", t + "alpha/deeper/d.jpg",
+                          t + "alpha/deeper/d.jpg", t + "Beta/b.jpg", t + "Beta/b.jpg"}));
     QCOMPARE(glFindTotFileSize, 11.0f);
     // A successful search closes the dialog by itself and keeps the folder searched.
     QCOMPARE(folder, tree.path("t"));

@@ -2,6 +2,7 @@
 #include "browser/BrowserState.h"
 #include "browser/LocalMenuChoice.h"
 #include "browser/MainScreenForms.h"
+#include "browser/PathListFile.h"
 #include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
@@ -31,6 +32,7 @@ private slots:
     void commandLineFolder();
     void relativeCommandLineMadeAbsolute();
     void firstStartBuildsTheBars();
+    void firstBuildAloneLoadsThePathList();
     void commandLineFolderIsTaken();
     void skinChangeKeepsFolderAndViewAndSavesNothing();
     void closingSavesTheSettings();
@@ -117,6 +119,30 @@ void TestMainScreen::firstStartBuildsTheBars()
     for (int index = 1; index <= 5; ++index)
         QVERIFY(glBottomForm->elementAs<Label>(ArrayId::Label1, index)->isVisible());
     QVERIFY(glDriveButtonForm->element(ArrayId::ButLabel1, 1));
+    UnloadMainFrame();
+}
+
+void TestMainScreen::firstBuildAloneLoadsThePathList()
+{
+    QFile file(PathListFileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    QVERIFY(AppendPathListRecord(PathListFileName(), "/saved/b"));
+    QVERIFY(AppendPathListRecord(PathListFileName(), "/saved/a"));
+    MDITForm frame;
+    startFresh(frame);
+    const auto listed = [] {
+        QStringList paths;
+        for (const PathEntry& entry : std::as_const(glPathList))
+            paths.append(entry.PathName + ' ' + QString::number(entry.SavedYN));
+        return paths;
+    };
+    const QStringList atStart{"/saved/a 1", "/saved/b 1", QDir::homePath() + " 0"};
+    QCOMPARE(listed(), atStart);
+    // A rebuild (a skin change) keeps the folders of this run.
+    QVERIFY(file.remove());
+    BuildMainScreen(QString());
+    QCOMPARE(listed(), atStart);
     UnloadMainFrame();
 }
 

@@ -95,11 +95,16 @@ void TestDriveFolderPicker::answers_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected"); // relative to the tree, or as it stands
-    QTest::newRow("All HardDrives and OK") << "all" << "All HardDrives";
-    QTest::newRow("Cancel") << "cancel" << "start";
-    QTest::newRow("Escape") << "escape" << "start";
-    QTest::newRow("double click on a drive") << "double" << "usb/";
-    QTest::newRow("a click on a sub-folder, then Enter") << "folder" << "start/inner";
+    QTest::newRow("All HardDrives and OK") << "all"
+                                           << "All HardDrives";
+    QTest::newRow("Cancel") << "cancel"
+                            << "start";
+    QTest::newRow("Escape") << "escape"
+                            << "start";
+    QTest::newRow("double click on a drive") << "double"
+                                             << "usb/";
+    QTest::newRow("a click on a sub-folder, then Enter") << "folder"
+                                                         << "start/inner";
 }
 
 void TestDriveFolderPicker::answers()
