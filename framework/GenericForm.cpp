@@ -471,8 +471,12 @@ bool GenericForm::windowedMouseEvent(QWidget* control, ArrayId id, int index, co
                 focusKeyboardSink();
         } else if (m.release) {
             dispatch("Check1MouseUp", index, m.button, 0, m.shift, m.x, m.y);
-            if (!tform)
+            if (!tform) {
+                // The box takes its release first: losing the focus before would cancel its click.
+                deliverToControlOnly(control, event);
                 focusKeyboardSink();
+                return true;
+            }
         }
         return deliverToControlOnly(control, event);
     case ArrayId::Button2:
