@@ -1,7 +1,9 @@
 #include "app/FormProcedureTable.h"
 
 #include "browser/BrowserProcedures.h"
+#include "dialogs/BatchRename.h"
 #include "framework/FormProcedure.h"
+#include "widgets/ProgressBar.h"
 
 void RegisterFormProcedures()
 {
@@ -26,11 +28,19 @@ void RegisterFormProcedures()
         {{"VIEWIMAGEFORMTOPPROC"}, {}},
         {{"VIEWIMAGEFORMBOTPROC"}, {}},
         {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, {}},
-        {{"PROGBARFORMPROC"}, {}},
+        {{"PROGBARFORMPROC"}, PROGBARFORMPROC},
     };
     for (const auto& row : childForms)
         FormRegistry::Register(FormType::TForm, row.names, row.procedure);
-    for (const char* name : {"FINDIMAGEFORMPROC", "SLIDESHOWFORMPROC", "ABOUTPIXAROFORMPROC", "BATCHRENAMEFORMPROC",
-                             "DriveDirMSFORMPROC", "GETUSERTEXTTOPFORMPROC"})
-        FormRegistry::Register(FormType::TFormModal, {name});
+    const struct
+    {
+        const char* name;
+        FormProcedure procedure;
+    } modalForms[] = {
+        {"FINDIMAGEFORMPROC", {}},   {"SLIDESHOWFORMPROC", {}},
+        {"ABOUTPIXAROFORMPROC", {}}, {"BATCHRENAMEFORMPROC", BATCHRENAMEFORMPROC},
+        {"DriveDirMSFORMPROC", {}},  {"GETUSERTEXTTOPFORMPROC", {}},
+    };
+    for (const auto& row : modalForms)
+        FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);
 }

@@ -2,6 +2,7 @@
 
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
+#include "browser/FileMenu.h"
 #include "browser/ListColours.h"
 #include "framework/FormProcedure.h"
 #include "framework/WheelHook.h"
@@ -69,6 +70,8 @@ void OnLocalMenuChoice()
 {
     if (glCurFormProc == QLatin1String("PIXARODRIVELISTLOCALMENUCLASSPROC"))
         OnDriveListMenuChoice();
+    else if (glCurFormProc == QLatin1String("PIXAROCopyPasteLOCALMENUCLASSPROC"))
+        DoFileMenuCommand(QString());
     else if (glCurFormProc == QLatin1String("PIXAROSKINMENULOCALMENUCLASSPROC") && changeSkinProcedure)
         changeSkinProcedure();
 }
