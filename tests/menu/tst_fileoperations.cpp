@@ -421,8 +421,8 @@ void TestFileOperations::batchRename_data()
     QTest::newRow("Trip from 1") << ab << QStringList{} << BatchAnswer{"Trip", "1"}
                                  << QStringList{"Trip1.jpg=a.jpg", "Trip2.jpg=b.jpg"} << 1;
     QTest::newRow("the second new name exists")
-        << ab << QStringList{"Trip2.jpg"} << BatchAnswer{"Trip", "1"}
-        << QStringList{"Trip1.jpg=a.jpg", "Trip2.jpg=Trip2.jpg", "b.jpg=b.jpg"} << 1;
+        << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QStringList{"Trip2.jpg"} << BatchAnswer{"Trip", "1"}
+        << QStringList{"Trip1.jpg=a.jpg", "Trip2.jpg=Trip2.jpg", "Trip3.jpg=c.jpg", "b.jpg=b.jpg"} << 1;
     QTest::newRow("no leading zeros, no sign")
         << QStringList{"a.jpg", "b.png", "c.gif"} << QStringList{} << BatchAnswer{"", "-9"}
         << QStringList{"10.png=b.png", "11.gif=c.gif", "9.jpg=a.jpg"} << 1;
