@@ -33,6 +33,8 @@ void TestFormTable::rowWithoutProcedureDropsTheEvent()
 {
     RegisterFormProcedures();
     QVERIFY(FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TForm, "PROGBARFORMPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TFormModal, "BATCHRENAMEFORMPROC"));
     QVERIFY(!FormRegistry::Find(FormType::TForm, "AlbumBasketTOPFORMPROC"));
     TForm form(nullptr);
     form.Tag = "AlbumBasketTOPFORMPROC";
