@@ -2,9 +2,11 @@
 
 #include "browser/BrowserProcedures.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/BatchRename.h"
 #include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
 #include "widgets/DriveFolderPicker.h"
+#include "widgets/ProgressBar.h"
 
 void RegisterFormProcedures()
 {
@@ -29,7 +31,7 @@ void RegisterFormProcedures()
         {{"VIEWIMAGEFORMTOPPROC"}, {}},
         {{"VIEWIMAGEFORMBOTPROC"}, {}},
         {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, {}},
-        {{"PROGBARFORMPROC"}, {}},
+        {{"PROGBARFORMPROC"}, PROGBARFORMPROC},
     };
     for (const auto& row : childForms)
         FormRegistry::Register(FormType::TForm, row.names, row.procedure);
@@ -39,7 +41,7 @@ void RegisterFormProcedures()
         FormProcedure procedure;
     } modalForms[] = {
         {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", {}},
-        {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", {}},
+        {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", BATCHRENAMEFORMPROC},
         {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", {}},
     };
     for (const auto& row : modalForms)

@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
 #include "browser/FileList.h"
+#include "browser/FileMenu.h"
 #include "browser/FolderList.h"
 #include "browser/ListEvents.h"
 #include "browser/LocalMenuChoice.h"
@@ -177,6 +178,28 @@ void SelectFileUnderCursor(const QString& mode = QString())
     SelectFile(glFileListMenu.GetMenuLastPrompt(), mode);
 }
 
+// The file commands of Ctrl with a letter; nullptr for other letters.
+const char* FileCommandKey(int KeyCode)
+{
+    switch (KeyCode) {
+    case 'X': return "CUT";
+    case 'C': return "COPY";
+    case 'V': return "PASTE";
+    case 'R': return "RENAME";
+    default: return nullptr;
+    }
+}
+
+// A click on a cell's box checks it, or a Shift range up to it; the cell becomes current.
+void FileListCheckBox(int Index, int Button, int Shift, double X, double Y)
+{
+    glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+    glFileListMenu.SetMenuCheckBoxValue("Check1", glFileListMenu.GetCurIndexOfLabel1(), static_cast<qint16>(Shift),
+                                        "FLD1");
+    glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+    // The album basket's share of the click comes with the basket.
+}
+
 void FileListKey(int Index, int KeyCode, int Shift)
 {
     if (IsTopBarHotKey(KeyCode, Shift)) {
@@ -185,11 +208,13 @@ void FileListKey(int Index, int KeyCode, int Shift)
         glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
         glCurFileName.clear();
         SelectFileUnderCursor();
-    } else if (Shift == CtrlShift &&
-               (KeyCode == 'A' || KeyCode == 'X' || KeyCode == 'C' || KeyCode == 'V' || KeyCode == 'R')) {
-        // Checking and the file commands come with the file operations.
+    } else if (Shift == CtrlShift && KeyCode == 'A') {
+        glFileListMenu.SelectClearAllCheckBoxes();
+    } else if (Shift == CtrlShift && FileCommandKey(KeyCode)) {
+        DoFileMenuCommand(QString::fromLatin1(FileCommandKey(KeyCode)));
     } else if (KeyCode == MappedKey::Delete) {
-        // So does deleting.
+        if ((Shift & 1) == 0)
+            DoFileMenuCommand(QStringLiteral("DELETE"));
     } else if (KeyCode >= VirtualKey::Space && KeyCode <= 127) {
         glFileListMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
         glCurFileName.clear();
@@ -267,19 +292,26 @@ void PixaroMENUCLASS1PROC(const QString& EventName, int Index, int Button, int K
     if (EventName == QLatin1String("Text1KeyDown")) {
         FileListKey(Index, KeyCode, Shift);
     } else if (EventName == QLatin1String("FormMouseDown")) {
-        // The right button's File Menu comes with the file operations.
-        if (Button != RightButton)
+        if (Button == RightButton)
+            ShowFileMenu(-1);
+        else
             glFileListMenu.SetFocus();
     } else if (EventName == QLatin1String("Label1MouseDown")) {
-        if (Button != RightButton) {
+        if (Button == RightButton) {
+            ShowFileMenu(Index);
+        } else {
             glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
             SelectFileUnderCursor();
         }
     } else if (EventName == QLatin1String("Image1MouseDown")) {
-        if (Button == LeftButton) {
+        if (Button == RightButton) {
+            ShowFileMenu(Index);
+        } else if (Button == LeftButton) {
             glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
             SelectFileUnderCursor("IMAGECLICKED");
         }
+    } else if (EventName == QLatin1String("Check1MouseUp")) {
+        FileListCheckBox(Index, Button, Shift, X, Y);
     } else if (EventName == QLatin1String("Label1DblClick") || EventName == QLatin1String("Image1DblClick")) {
         SelectFileUnderCursor();
     } else if (EventName == QLatin1String("Image3MouseDown")) {

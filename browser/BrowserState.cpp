@@ -1,5 +1,6 @@
 #include "browser/BrowserState.h"
 
+#include "browser/BrowserLists.h"
 #include "browser/MainScreenForms.h"
 #include "framework/TForm.h"
 
@@ -10,6 +11,13 @@ void release(QPointer<TForm>& form)
     if (form)
         form->Unload();
     form = nullptr;
+}
+
+// A list's collected files outlive its forms; a fresh list has none.
+void release(MenuClass& list)
+{
+    list.UnLoadMenuClass();
+    list = MenuClass();
 }
 
 } // namespace
@@ -34,4 +42,7 @@ void ResetBrowserState()
     release(glLeftForm);
     release(glBottomForm);
     release(glDriveButtonForm);
+    release(glFileListMenu);
+    release(glFolderListMenu);
+    release(glDriveBarMenu);
 }

@@ -2,6 +2,7 @@
 
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
+#include "browser/FileMenu.h"
 #include "browser/ListColours.h"
 #include "browser/PathList.h"
 #include "framework/FormProcedure.h"
@@ -72,6 +73,8 @@ void OnLocalMenuChoice()
         OnDriveListMenuChoice();
     else if (glCurFormProc == QLatin1String("PIXAROPATHLISTLOCALMENUCLASSPROC"))
         OnPathListMenuChoice();
+    else if (glCurFormProc == QLatin1String("PIXAROCopyPasteLOCALMENUCLASSPROC"))
+        DoFileMenuCommand(QString());
     else if (glCurFormProc == QLatin1String("PIXAROSKINMENULOCALMENUCLASSPROC") && changeSkinProcedure)
         changeSkinProcedure();
 }

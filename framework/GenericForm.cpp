@@ -94,6 +94,12 @@ bool insideForClick(const QWidget* body, double xTwips, double yTwips)
 
 } // namespace
 
+QString TypedInputStyleSheet(qint32 foreColour, qint32 backColour)
+{
+    return QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; color: %1; background-color: %2; }")
+        .arg(ColourToQColor(foreColour).name(), ColourToQColor(backColour).name());
+}
+
 GenericForm::GenericForm(FormType type) : m_type(type) {}
 
 GenericForm::~GenericForm() = default;
@@ -247,7 +253,7 @@ QObject* GenericForm::createElement(ArrayId id)
         // A thin single-line border: Qt's own frame and margins would eat the line it must show.
         auto* field = new QLineEdit(form);
         field->setFrame(false);
-        field->setStyleSheet("QLineEdit { border: 1px solid #808080; padding: 0px; }");
+        field->setStyleSheet(TypedInputStyleSheet(Colour::Black, Colour::White));
         return field;
     }
     case ArrayId::Shape1: return new ShapeRect(form);
@@ -471,8 +477,12 @@ bool GenericForm::windowedMouseEvent(QWidget* control, ArrayId id, int index, co
                 focusKeyboardSink();
         } else if (m.release) {
             dispatch("Check1MouseUp", index, m.button, 0, m.shift, m.x, m.y);
-            if (!tform)
+            if (!tform) {
+                // The box takes its release first: losing the focus before would cancel its click.
+                deliverToControlOnly(control, event);
                 focusKeyboardSink();
+                return true;
+            }
         }
         return deliverToControlOnly(control, event);
     case ArrayId::Button2:

@@ -17,6 +17,10 @@ class QMouseEvent;
 class QKeyEvent;
 class QWidget;
 
+// A typed-input field's thin border and colours: its style sheet draws them, and a style sheet
+// takes no colours from the palette.
+QString TypedInputStyleSheet(qint32 foreColour, qint32 backColour);
+
 // What TForm and TFormModal share: the control arrays, the Tag, and the translation of Qt's
 // mouse, key and timer events into the event names their form procedure receives.
 class GenericForm

@@ -92,6 +92,8 @@ void placeTextBox(GenericForm& form, QLineEdit* text, bool typedInput, const Sca
     text->setFont(font);
     text->setGeometry(at.left, at.top, at.width, at.height);
     setColours(text, fore, back);
+    if (typedInput)
+        text->setStyleSheet(TypedInputStyleSheet(fore, back));
     text->setAlignment(textAlignment(alignment));
     text->setText(caption);
     // At least one full line of the box's own (scaled) font and its border: the typed-input

@@ -14,6 +14,14 @@ void setValue(qint32 record, int field, quint8 value)
         row[static_cast<size_t>(field)] = value;
 }
 
+quint8 valueAt(qint32 record, int field)
+{
+    if (record < 0 || static_cast<size_t>(record) >= ChkBoxValues.size())
+        return 0;
+    const auto& row = ChkBoxValues[static_cast<size_t>(record)];
+    return field >= 0 && static_cast<size_t>(field) < row.size() ? row[static_cast<size_t>(field)] : 0;
+}
+
 } // namespace
 
 void MenuClass::SetMenuCheckBoxValue(const QString&, qint16 rfIndex, qint16 rfShift, const QString&)
@@ -29,20 +37,18 @@ void MenuClass::SetMenuCheckBoxValue(const QString&, qint16 rfIndex, qint16 rfSh
     if (Ci < ChkAnchorCi)
         ChkLowCi = Ci;
 
+    auto* clicked = qobject_cast<QCheckBox*>(control(ArrayId::Check1, rfIndex));
     if ((rfShift & 1) == 0) {
-        const size_t record = static_cast<size_t>(Ci);
-        if (Ci >= 0 && record < ChkBoxValues.size() && static_cast<size_t>(CurFldNo) < ChkBoxValues[record].size())
-            setValue(Ci, CurFldNo, ChkBoxValues[record][static_cast<size_t>(CurFldNo)] == 1 ? 0 : 1);
-        // The prompt cell keeps its box as it is: the box ticks itself once this event is over.
+        setValue(Ci, CurFldNo, valueAt(Ci, CurFldNo) == 1 ? 0 : 1);
         DrawRow(1);
+        // The prompt cell's box is not drawn with its row.
+        if (clicked)
+            clicked->setChecked(valueAt(Ci, CurFldNo) == 1);
         return;
     }
     if (firstClick)
         return;
 
-    auto* clicked = qobject_cast<QCheckBox*>(control(ArrayId::Check1, rfIndex));
-    if (clicked)
-        clicked->setChecked(false);
     const qint32 low = qMin(ChkLowCi, ChkHighCi);
     const qint32 high = qMax(ChkLowCi, ChkHighCi);
     for (qint32 j = low; j <= high; ++j) {
@@ -68,9 +74,8 @@ void MenuClass::SetMenuCheckBoxValue(const QString&, qint16 rfIndex, qint16 rfSh
             setValue(Ci, f, f >= from && f <= to ? 1 : 0);
     }
     RefreshCurrentMenuPage();
-    // The box ticks itself once this event is over, which brings it to its stored value.
     if (clicked)
-        clicked->setChecked(false);
+        clicked->setChecked(valueAt(Ci, CurFldNo) == 1);
 }
 
 void MenuClass::SelectClearAllCheckBoxes()

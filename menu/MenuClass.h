@@ -139,6 +139,12 @@ public:
     void SelectClearAllCheckBoxes();
     void CutCopyChkBoxValues(const QString& rfCutOrCopy);
     QString GetNoOfFilesToCutCopy() const;
+    quint8 HasCutCopyEntries() const;
+    // The file operations on the collected paths: 1 when the operation ran, 0 when nothing was
+    // collected, the user declined or gave up early. A paste given up early keeps the collection.
+    quint8 PasteChkBoxValues(const QString& rfCurFolderName);
+    quint8 RenameChkBoxValues();
+    quint8 DeleteChkBoxValues();
 
 private:
     // Definition
@@ -243,6 +249,10 @@ private:
     void PlaceDataEntryInput();
     void ResetCheckAnchor();
     void focusInputBox();
+    // File operations
+    void EmptyCutCopyList();
+    quint8 RenameOneFile(const QString& path);
+    quint8 RenameInBatch();
 
     // Helpers
     GenericForm* menuForm() const;

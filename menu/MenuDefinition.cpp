@@ -236,11 +236,7 @@ void MenuClass::CutCopyChkBoxValues(const QString& rfCutOrCopy)
 
 QString MenuClass::GetNoOfFilesToCutCopy() const
 {
-    for (qsizetype i = 0; i + 1 < CutCopyList.size(); ++i) {
-        if (!TrimSpaces(CutCopyList.at(i)).isEmpty())
-            return QStringLiteral("(%1)").arg(CutCopyList.size() - 1);
-    }
-    return {};
+    return HasCutCopyEntries() == 1 ? QStringLiteral("(%1)").arg(CutCopyList.size() - 1) : QString();
 }
 
 void MenuClass::ResetCheckAnchor()

@@ -51,6 +51,16 @@ void placeLine(GenericForm& form, const QString& kind, ArrayId id, int index, do
     form.bringToFront(form.elementAs<QWidget>(id, index));
 }
 
+// A cell's box only shows the stored value, which the list's form procedure changes: a click must
+// not tick the box on its own once the procedure has drawn it.
+void MirrorStoredValue(QCheckBox* box)
+{
+    if (!box || box->property("pixaroMirrors").toBool())
+        return;
+    box->setProperty("pixaroMirrors", true);
+    QObject::connect(box, &QAbstractButton::clicked, box, [box](bool checked) { box->setChecked(!checked); });
+}
+
 } // namespace
 
 GenericForm* MenuClass::menuForm() const
@@ -135,6 +145,7 @@ void MenuClass::placeCell(int k, int f, int row, double xDesign, double yDesign)
         PlaceControl(form, k, "CHECK1", xDesign + 1, yDesign + 2, 15, label->height() - 7, "", MenuForeColor,
                      MenuBackColor, MenuFontName, MenuFontSize, 0, MenuTextBUI);
         label->setGeometry(label->x() + 1, label->y(), qMax(0, label->width() - 1), label->height());
+        MirrorStoredValue(form.elementAs<QCheckBox>(ArrayId::Check1, k));
         if (auto* box = form.elementAs<QCheckBox>(ArrayId::Check1, k); box && isThumbnailList()) {
             box->hide();
             box->move(box->x() + 4, box->y() + nameLineShift);

@@ -3,11 +3,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
 namespace FileSystem {
+
+namespace {
+
+// A dangling symbolic link does not "exist" to QFileInfo, yet a copy or rename would replace it.
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void keepModificationTime(const QString& path, const QDateTime& modified)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+} // namespace
 
 QFileInfoList ListEntries(const QString& folder)
 {
@@ -43,20 +62,42 @@ QDateTime LocalDate(const QString& path)
 
 bool CopyFile(const QString& source, const QString& target)
 {
-    if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target))
+    // A FIFO or device would block the copy or never end it: only regular files are copied.
+    if (!IsRegularFile(source) || target.isEmpty() || entryExists(target))
         return false;
     const QDateTime modified = QFileInfo(source).lastModified();
     if (!QFile::copy(source, target))
         return false;
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(modified, QFileDevice::FileModificationTime);
+    keepModificationTime(target, modified);
+    return true;
+}
+
+bool OverwriteFile(const QString& source, const QString& target)
+{
+    if (!IsRegularFile(source) || !IsRegularFile(target) || IsSameFile(source, target))
+        return false;
+    const QDateTime modified = QFileInfo(source).lastModified();
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(Chunk);
+        if (bytes.isEmpty() || out.write(bytes) != bytes.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    if (!out.commit())
+        return false;
+    keepModificationTime(target, modified);
     return true;
 }
 
 bool Rename(const QString& source, const QString& target)
 {
-    if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target))
+    if (source.isEmpty() || target.isEmpty() || entryExists(target))
         return false;
     return QFile::rename(source, target);
 }

@@ -19,9 +19,13 @@ qint64 Length(const QString& path);
 // Local modification date and time; invalid when the file cannot be queried.
 QDateTime LocalDate(const QString& path);
 
-// Copies a file and keeps its modification time; refuses an existing target.
+// Copies a regular file and keeps its modification time; refuses an existing target.
 bool CopyFile(const QString& source, const QString& target);
-// Refuses an existing target.
+// Replaces an existing file by a copy of source that keeps source's modification time. The copy
+// is written beside the target and renamed over it, so a failed copy leaves the old file whole.
+// Refuses when both paths name the same file.
+bool OverwriteFile(const QString& source, const QString& target);
+// Refuses an existing target, a dangling symbolic link included.
 bool Rename(const QString& source, const QString& target);
 // Moves the file to the freedesktop trash; false when it could not be moved.
 bool MoveToTrash(const QString& path);

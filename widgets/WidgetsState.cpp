@@ -1,6 +1,7 @@
 #include "widgets/WidgetsState.h"
 
 #include "widgets/MessageBox.h"
+#include "widgets/ProgressBar.h"
 #include "widgets/SkinnedButton.h"
 
 void ResetWidgetsState()
@@ -9,4 +10,6 @@ void ResetWidgetsState()
     glInputBoxText.clear();
     glInputBoxKey = 0;
     glButtonStyleName.clear();
+    CloseProgressBar();
+    ProgBarStopYN = 0;
 }

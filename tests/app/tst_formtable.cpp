@@ -33,12 +33,14 @@ void TestFormTable::rowWithoutProcedureDropsTheEvent()
 {
     RegisterFormProcedures();
     QVERIFY(FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
-    QVERIFY(!FormRegistry::Find(FormType::TForm, "PROGBARFORMPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TForm, "PROGBARFORMPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TFormModal, "BATCHRENAMEFORMPROC"));
+    QVERIFY(!FormRegistry::Find(FormType::TForm, "AlbumBasketTOPFORMPROC"));
     TForm form(nullptr);
-    form.Tag = "PROGBARFORMPROC";
+    form.Tag = "AlbumBasketTOPFORMPROC";
     glCurFormProc.clear();
     DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0);
-    QCOMPARE(glCurFormProc, QString("PROGBARFORMPROC"));
+    QCOMPARE(glCurFormProc, QString("AlbumBasketTOPFORMPROC"));
     FormRegistry::Clear();
 }
 

@@ -43,6 +43,7 @@ private slots:
     void heldFlagAroundButtons();
     void skinnedButtonPartsReportTheSet();
     void checkBoxGivesFocusBack();
+    void checkBoxOnModalTicksThenGivesFocusBack();
     void timerTicks();
     void listBoxOnModal();
     void unloadingFromInsideOwnEvent();
@@ -400,6 +401,17 @@ void TestFormEvents::checkBoxGivesFocusBack()
     QCOMPARE(m_child.events[1].x, 75.0);
     QVERIFY(check->isChecked());
     QVERIFY(form->keyboardSink()->hasFocus());
+}
+
+void TestFormEvents::checkBoxOnModalTicksThenGivesFocusBack()
+{
+    TFormModal* form = placeModalForm();
+    auto* check = place<QCheckBox>(*form, ArrayId::Check1, "CHECK1", 1, 10, 10, 50, 14);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m_modal.names(), QStringList({"Check1MouseDown", "Check1MouseUp"}));
+    QVERIFY(check->isChecked());
+    QVERIFY(form->keyboardSink()->hasFocus());
+    delete form;
 }
 
 void TestFormEvents::timerTicks()

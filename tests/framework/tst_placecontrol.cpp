@@ -122,6 +122,11 @@ void TestPlaceControl::typedInputField()
     QCOMPARE(field->width(), 160);
     // One line of its own font: far less than the 80 pixels that scaling 50 would give.
     QCOMPARE(field->height(), QFontMetrics(field->font()).height() + 2);
+    // White on red, as a dialog asks for it, inside the thin border.
+    PlaceControl(form, 2, "GITEXT1", 10, 40, 100, 10, "", 0xFFFFFF, 210, "ARIAL", 8, 0, "");
+    const QImage drawn = form.elementAs<QLineEdit>(ArrayId::GIText1, 2)->grab().toImage();
+    QCOMPARE(drawn.pixelColor(drawn.width() - 3, drawn.height() / 2), QColor(210, 0, 0));
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(0x80, 0x80, 0x80));
 }
 
 void TestPlaceControl::placingAgainReconfigures()

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 class TestFileSystem : public PixaroTest
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ private slots:
     void listEntries();
     void copyFileKeepsModificationTime();
     void copyFileRefusesExistingTarget();
+    void copyFileRefusesAFifo();
+    void overwriteFileReplacesTheTarget();
+    void overwriteFileRefuses_data();
+    void overwriteFileRefuses();
     void renameRefusesExistingTarget();
     void moveToTrash();
     void makeFolderIsSingleLevel();
@@ -71,6 +77,71 @@ void TestFileSystem::copyFileRefusesExistingTarget()
     QVERIFY(!QFileInfo::exists(tree.path("c.jpg")));
 }
 
+void TestFileSystem::copyFileRefusesAFifo()
+{
+    TempTree tree;
+    const QString fifo = tree.path("song.mp3");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Opening the FIFO to read would block the test until a writer comes.
+    QVERIFY(!FileSystem::CopyFile(fifo, tree.path("copy.mp3")));
+    QVERIFY(!QFileInfo::exists(tree.path("copy.mp3")));
+}
+
+void TestFileSystem::overwriteFileReplacesTheTarget()
+{
+    TempTree tree;
+    const QByteArray bytes("new picture\0bytes", 17);
+    const QString source = tree.file("from/a.jpg", bytes);
+    const QDateTime old(QDate(2009, 4, 5), QTime(10, 20, 30));
+    tree.setDate("from/a.jpg", old);
+    const QString target = tree.file("to/a.jpg", "an older and longer picture");
+
+    QVERIFY(FileSystem::OverwriteFile(source, target));
+    QCOMPARE(tree.read("to/a.jpg"), bytes);
+    QCOMPARE(FileSystem::LocalDate(target), old);
+    QCOMPARE(tree.read("from/a.jpg"), bytes);
+    // Nothing is left behind beside the target.
+    QCOMPARE(QDir(tree.path("to")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+}
+
+void TestFileSystem::overwriteFileRefuses_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("itself") << "to/a.jpg"
+                            << "to/a.jpg";
+    QTest::newRow("itself by another spelling") << "to/a.jpg"
+                                                << "to/./a.jpg";
+    QTest::newRow("itself through a link") << "link.jpg"
+                                           << "to/a.jpg";
+    QTest::newRow("a missing source") << "from/missing.jpg"
+                                      << "to/a.jpg";
+    QTest::newRow("a missing target") << "from/a.jpg"
+                                      << "to/missing.jpg";
+    QTest::newRow("a folder as the target") << "from/a.jpg"
+                                            << "to/folder.jpg";
+    QTest::newRow("a target in a locked folder") << "from/a.jpg"
+                                                 << "locked/a.jpg";
+}
+
+void TestFileSystem::overwriteFileRefuses()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    TempTree tree;
+    tree.file("from/a.jpg", "new");
+    tree.file("to/a.jpg", "old");
+    tree.folder("to/folder.jpg");
+    tree.file("locked/a.jpg", "old");
+    tree.lockFolder("locked");
+    QVERIFY(QFile::link(tree.path("to/a.jpg"), tree.path("link.jpg")));
+
+    QVERIFY(!FileSystem::OverwriteFile(tree.path(source), tree.path(target)));
+    QCOMPARE(tree.read("to/a.jpg"), QByteArray("old"));
+    QCOMPARE(tree.read("locked/a.jpg"), QByteArray("old"));
+    QCOMPARE(QDir(tree.path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
+}
+
 void TestFileSystem::renameRefusesExistingTarget()
 {
     TempTree tree;
@@ -80,6 +151,11 @@ void TestFileSystem::renameRefusesExistingTarget()
     QVERIFY(!FileSystem::Rename(source, target));
     QCOMPARE(tree.read("a.jpg"), QByteArray("a"));
     QCOMPARE(tree.read("b.jpg"), QByteArray("b"));
+
+    // A link that points nowhere is an entry all the same.
+    QVERIFY(QFile::link(tree.path("nowhere"), tree.path("dangling.jpg")));
+    QVERIFY(!FileSystem::Rename(source, tree.path("dangling.jpg")));
+    QVERIFY(QFileInfo(tree.path("dangling.jpg")).isSymLink());
 
     QVERIFY(FileSystem::Rename(source, tree.path("c.jpg")));
     QVERIFY(!QFileInfo::exists(source));

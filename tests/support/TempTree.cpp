@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -23,12 +27,61 @@ void makeFolder(const QString& full)
         cannot("create the folder", full, QString::fromStdString(error.message()));
 }
 
+// Root ignores permissions, not the immutable flag.
+bool setImmutable(const QString& folder, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+bool refusesNewEntries(const QString& folder)
+{
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.remove();
+    return false;
+}
+
+const QFileDevice::Permissions ReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
+
 } // namespace
 
 TempTree::TempTree() : m_dir(QDir::homePath() + "/tree-XXXXXX")
 {
     if (!m_dir.isValid())
         cannot("create the temporary folder in", QDir::homePath(), m_dir.errorString());
+}
+
+TempTree::~TempTree()
+{
+    for (const QString& folder : m_locked) {
+        if (::geteuid() == 0)
+            setImmutable(folder, false);
+        QFile::setPermissions(folder, ReadOnlyFolder | QFileDevice::WriteOwner);
+    }
+}
+
+void TempTree::lockFolder(const QString& relative)
+{
+    const QString full = folder(relative);
+    m_locked.append(full);
+    QFile::setPermissions(full, ReadOnlyFolder);
+    if (::geteuid() == 0)
+        setImmutable(full, true);
+    if (!refusesNewEntries(full))
+        cannot("lock the folder", full, "the file system lets its owner write it anyway");
 }
 
 QString TempTree::file(const QString& relative, const QByteArray& bytes)

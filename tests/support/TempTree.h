@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A temporary folder under the test's HOME (so on the same file system as its trash), with
@@ -12,6 +13,9 @@ class TempTree
 {
 public:
     TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
 
     // The root, without a trailing '/'.
     QString root() const { return m_dir.path(); }
@@ -22,7 +26,10 @@ public:
     QString folder(const QString& relative);
     void setDate(const QString& relative, const QDateTime& modified);
     QByteArray read(const QString& relative) const;
+    // The folder refuses new entries, renames and removals, also to root, until the tree goes.
+    void lockFolder(const QString& relative);
 
 private:
     QTemporaryDir m_dir;
+    QStringList m_locked;
 };
