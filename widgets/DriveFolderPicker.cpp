@@ -99,7 +99,11 @@ QString PickDriveFolder(QWidget*, const QString& title, const QString& path, dou
         QPalette palette = drives->palette();
         palette.setColor(QPalette::Base, ColourToQColor(Sand));
         drives->setPalette(palette);
-        folders->setGeometry(30, 30 + drives->height() + 2, RoundToInt(140 * glScaleX), RoundToInt(127 * glScaleY));
+        // The folder list stops short of the buttons, which its full height would cover.
+        const int foldersTop = 30 + drives->height() + 2;
+        const int buttonsTop = RoundToInt(242 * glScaleY);
+        folders->setGeometry(30, foldersTop, RoundToInt(140 * glScaleX),
+                             qMin(RoundToInt(127 * glScaleY), buttonsTop - 4 - foldersTop));
         drives->show();
         folders->show();
         folders->setPath(path);
