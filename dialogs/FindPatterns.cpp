@@ -28,6 +28,11 @@ QStringList ParseFindPatterns(const QString& text)
 
 bool MatchesFindPattern(const QString& name, const QString& pattern)
 {
+    return MatchesFoldedPattern(name.toCaseFolded(), pattern.toCaseFolded());
+}
+
+bool MatchesFoldedPattern(const QString& name, const QString& pattern)
+{
     if (pattern.isEmpty())
         return false;
     // The classic two-pointer walk with one saved star: linear in practice, never exponential.
@@ -36,8 +41,7 @@ bool MatchesFindPattern(const QString& name, const QString& pattern)
         if (p < pattern.size() && pattern.at(p) == u'*') {
             star = p++;
             resume = n;
-        } else if (p < pattern.size() &&
-                   (pattern.at(p) == u'?' || pattern.at(p).toCaseFolded() == name.at(n).toCaseFolded())) {
+        } else if (p < pattern.size() && (pattern.at(p) == u'?' || pattern.at(p) == name.at(n))) {
             ++p;
             ++n;
         } else if (star >= 0) {

@@ -10,3 +10,6 @@ QStringList ParseFindPatterns(const QString& text);
 // Whether a name matches a pattern: '*' any run of characters, '?' any one, everything else
 // literally, letter case ignored.
 bool MatchesFindPattern(const QString& name, const QString& pattern);
+// The same for a name and a pattern both case-folded already (QString::toCaseFolded), so that a
+// walk folds each name once, not once per pattern.
+bool MatchesFoldedPattern(const QString& foldedName, const QString& foldedPattern);

@@ -7,8 +7,6 @@
 #include "services/PathServices.h"
 #include "services/TextServices.h"
 
-#include <QCollator>
-
 #include <algorithm>
 #include <vector>
 
@@ -30,16 +28,17 @@ QString ListedName(const QFileInfo& entry)
 
 } // namespace
 
-FindWalk::FindWalk(QStringList patterns, Hooks hooks) : m_patterns(std::move(patterns)), m_hooks(std::move(hooks)) {}
+FindWalk::FindWalk(const QStringList& patterns, Hooks hooks) : m_hooks(std::move(hooks))
+{
+    for (const QString& pattern : patterns)
+        m_foldedPatterns.append(TrimSpaces(pattern).toCaseFolded());
+}
 
 QFileInfoList FindWalk::listing(const QString& folder) const
 {
     QFileInfoList entries = FileSystem::ListEntries(AddSlash(folder));
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    std::sort(entries.begin(), entries.end(), [&collator](const QFileInfo& a, const QFileInfo& b) {
-        return collator.compare(a.fileName(), b.fileName()) < 0;
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return QString::compare(a.fileName(), b.fileName(), Qt::CaseInsensitive) < 0;
     });
     return entries;
 }
@@ -48,11 +47,18 @@ QFileInfoList FindWalk::listing(const QString& folder) const
 void FindWalk::searchFolder(const QString& folder, const QFileInfoList& entries)
 {
     const QString withSlash = AddSlash(folder);
-    for (const QString& pattern : m_patterns) {
-        const QString trimmed = TrimSpaces(pattern);
-        for (const QFileInfo& entry : entries) {
-            const QString name = ListedName(entry);
-            if (name.isEmpty() || !MatchesFindPattern(name, trimmed))
+    QStringList names, folded;
+    names.reserve(entries.size());
+    folded.reserve(entries.size());
+    for (const QFileInfo& entry : entries) {
+        names.append(ListedName(entry));
+        folded.append(names.last().toCaseFolded());
+    }
+    for (const QString& pattern : m_foldedPatterns) {
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& name = names.at(i);
+            const QFileInfo& entry = entries.at(i);
+            if (name.isEmpty() || !MatchesFoldedPattern(folded.at(i), pattern))
                 continue;
             m_hooks.matched(withSlash + name);
             // Only regular files: a FIFO named like a picture would block whoever opens it.

@@ -21,7 +21,7 @@ public:
         std::function<void(const QString& name, const QString& folder, qint64 length)> found;
     };
 
-    FindWalk(QStringList patterns, Hooks hooks);
+    FindWalk(const QStringList& patterns, Hooks hooks);
 
     // Walks the tree at root. With stayOnDrive, folders of other file systems are left out, so
     // that each drive is searched once, from its own root. False when the walk was stopped.
@@ -32,6 +32,6 @@ private:
     void searchFolder(const QString& folder, const QFileInfoList& entries);
     bool enters(const QFileInfo& entry, quint64 parentDevice, quint64 rootDevice, bool stayOnDrive) const;
 
-    QStringList m_patterns;
+    QStringList m_foldedPatterns;
     Hooks m_hooks;
 };
