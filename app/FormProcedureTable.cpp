@@ -2,6 +2,8 @@
 
 #include "browser/BrowserProcedures.h"
 #include "framework/FormProcedure.h"
+#include "viewer/ViewerFileList.h"
+#include "viewer/ViewerProcedures.h"
 
 void RegisterFormProcedures()
 {
@@ -23,9 +25,9 @@ void RegisterFormProcedures()
           "PIXAROMP3ALBUMMENULOCALMENUCLASSPROC"},
          PixaroLOCALMENUCLASSPROC},
         {{"AlbumBasketTOPFORMPROC"}, {}},
-        {{"VIEWIMAGEFORMTOPPROC"}, {}},
-        {{"VIEWIMAGEFORMBOTPROC"}, {}},
-        {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, {}},
+        {{"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC},
+        {{"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC},
+        {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, VIEWIMAGEFILELISTLOCALMENUCLASSPROC},
         {{"PROGBARFORMPROC"}, {}},
     };
     for (const auto& row : childForms)

@@ -14,6 +14,7 @@
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
 #include "services/TextServices.h"
+#include "viewer/ImageViewer.h"
 #include "viewer/ViewerState.h"
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/MessageBox.h"
@@ -163,8 +164,16 @@ void SelectFile(const QString& path, const QString& mode)
         }
         return;
     }
-    // Pictures open in the viewer, which comes next; until then selecting one makes it current.
-    glCurFileName = path;
+    const bool thumbnails =
+        glCurThumbNailType == QLatin1String("LARGE") || glCurThumbNailType == QLatin1String("CACHED");
+    if (thumbnails && clicked) {
+        OpenImageViewer(glFileList, glCurFolderName, path);
+        glCurFileName = path;
+    } else if (!IsCurrentFile(path)) {
+        glCurFileName = path;
+    } else {
+        OpenImageViewer(glFileList, glCurFolderName, glCurFileName);
+    }
 }
 
 void ShowFileStatus(const QString& path)
