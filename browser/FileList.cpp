@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/MainScreenForms.h"
 #include "browser/OpenWithShell.h"
+#include "framework/KeyCodes.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
 #include "framework/controls/PictureBox.h"
@@ -200,6 +201,11 @@ void ShowViewerReturn()
         return;
     const qint16 columns = qMax<qint16>(1, glFileListMenu.GetMenuTotHorFld());
     glFileListMenu.ShowMenuPopuRecordOnFound(glViewerFileNo / columns);
+    // In the thumbnail views the row holds other pictures too: the prompt goes to this one's cell.
+    const qint16 field = static_cast<qint16>(glViewerFileNo % columns);
+    for (qint16 step = 0; step < columns && glFileListMenu.GetMenuLastFldNo() != field; ++step)
+        glFileListMenu.GetMenu_KeyDown(
+            0, glFileListMenu.GetMenuLastFldNo() < field ? MappedKey::Right : MappedKey::Left, 0);
     glCurFileName.clear();
     SelectFile(glFileListMenu.GetMenuLastPrompt(), QString());
     glViewerMovedYN = 0;

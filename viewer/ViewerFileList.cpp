@@ -86,6 +86,8 @@ void ShowViewerFileList()
                          .rfCurThumbNailType = "CACHED",
                          .rfRemoveFolderNameFromFileNameYN = 1,
                          .rfBaseForm = glListBaseForm});
+    // Shown, the panel takes the keys.
+    glLocalMenu.SetFocus();
     glFileListShownYN = 1;
 }
 
