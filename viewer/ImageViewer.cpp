@@ -55,6 +55,7 @@ void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, co
     if (!glViewPictureForm)
         return;
     PlaceForm(glViewPictureForm, 0, 44, 640, 480);
+    ClearViewerPicture();
     glViewPictureForm->raise();
     glViewPictureForm->show();
 

@@ -69,6 +69,7 @@ void drop(QList<Prepared>& pictures)
 
 Picture SupplyViewerPicture(const QString& path)
 {
+    const FileStamp stamp = stampOf(path);
     Picture picture;
     bool ready = false;
     for (qsizetype i = 0; i < neighbours.size(); ++i) {
@@ -76,7 +77,7 @@ Picture SupplyViewerPicture(const QString& path)
             continue;
         Prepared taken = neighbours.takeAt(i);
         taken.picture.waitForFinished();
-        ready = taken.stamp == stampOf(path) && !taken.picture.isCanceled() && taken.picture.resultCount() > 0;
+        ready = taken.stamp == stamp && !taken.picture.isCanceled() && taken.picture.resultCount() > 0;
         if (ready)
             picture = taken.picture.result();
         break;
@@ -86,7 +87,7 @@ Picture SupplyViewerPicture(const QString& path)
         picture = ThumbnailPicture(path, "LARGE");
     }
     replaced = shown;
-    shown = {path, stampOf(path), QtFuture::makeReadyFuture(picture)};
+    shown = {path, stamp, QtFuture::makeReadyFuture(picture)};
     return picture;
 }
 

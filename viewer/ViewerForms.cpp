@@ -68,6 +68,8 @@ void BuildViewerPictureForm()
         return;
     TForm* form = freshForm(glViewPictureForm, "VIEWIMAGEFORMBOTPROC");
     form->setBackColor(Colour::Black);
+    // Its drawing covers it whole: nothing to fill before a paint.
+    form->setAttribute(Qt::WA_OpaquePaintEvent);
     for (int index : {1, 2}) {
         PlaceControl(*form, index, "IMAGE1", 1, 1, 640, 480, "", 0, 0, "", 0, 0, "");
         hideElement(*form, ArrayId::Image1, index);

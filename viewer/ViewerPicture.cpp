@@ -18,6 +18,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -126,8 +127,14 @@ void ShowViewerPicture(const QString& path, quint8 fromClipboard)
     if (glZoomPercent > MaxOpeningZoom)
         glZoomPercent = MaxOpeningZoom;
     ApplyZoom(QString(), 1);
-    if (fromClipboard != 1)
-        PrepareNeighbourPictures(NeighbourPicturePath("UP"), NeighbourPicturePath("DOWN"));
+    if (fromClipboard == 1)
+        return;
+    // Once the picture is on the screen: dropping the old neighbours and starting the worker must
+    // not hold up its paint.
+    QTimer::singleShot(0, glViewPictureForm, [] {
+        if (glViewPictureForm)
+            PrepareNeighbourPictures(NeighbourPicturePath("UP"), NeighbourPicturePath("DOWN"));
+    });
 }
 
 void PaintViewerPicture()
@@ -153,6 +160,14 @@ void ClearViewerPicture()
         canvas->fill(ColourToQColor(Colour::Black));
         glViewPictureForm->update();
     }
+}
+
+bool PaintCoversViewerForm()
+{
+    const ImageControl* holder = ViewerHolderImage();
+    if (!holder || !glViewPictureForm || holder->picture().isEmpty() || holder->picture().image().hasAlphaChannel())
+        return false;
+    return holderRectangle().contains(QRect(QPoint(0, 0), glViewPictureForm->size()));
 }
 
 void RestoreViewerPicture()

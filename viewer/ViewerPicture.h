@@ -21,6 +21,8 @@ void ShowViewerPicture(const QString& path, quint8 fromClipboard);
 void PaintViewerPicture();
 // Fills the picture form with its back colour.
 void ClearViewerPicture();
+// The next PaintViewerPicture covers the whole picture form with opaque pixels.
+bool PaintCoversViewerForm();
 // The picture form lost its drawing (first shown, resized): it is made afresh.
 void RestoreViewerPicture();
 

@@ -84,9 +84,11 @@ void ApplyZoom(const QString& mode, quint8 repaint)
     const double a = RoundHalfEven((oldW - h.Width) / 2);
     const double b = RoundHalfEven((oldH - h.Height) / 2);
     if (h.Left >= 1 || h.Width <= ViewWidthPixels() || h.Top >= 1 || h.Height <= ViewHeightPixels()) {
-        ClearViewerPicture();
         h.Left = 320 * glScaleX - h.Width / 2;
         h.Top = (glViewHeight / 2.0) * glScaleY - h.Height / 2;
+        // Under a picture about to cover the whole form the cleared form would never show.
+        if (repaint != 1 || !PaintCoversViewerForm())
+            ClearViewerPicture();
     } else {
         keepCentreOfScrolledPicture(a, b);
     }

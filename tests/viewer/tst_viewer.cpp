@@ -19,6 +19,7 @@
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -95,6 +96,7 @@ private slots:
     void paintingMirrorsIntoTheSameRectangle_data();
     void paintingMirrorsIntoTheSameRectangle();
     void paintingNeverClearsFirst();
+    void aNewPictureIsShownOnAClearedForm();
     void nothingToPaintPaintsThePlaceholderUnmirrored();
     void pictureFromTheClipboard();
     void zoomKeys_data();
@@ -368,6 +370,25 @@ void TestViewer::paintingNeverClearsFirst()
     QCOMPARE(pixelAt(QPoint(621, 370)), Blue);
 }
 
+void TestViewer::aNewPictureIsShownOnAClearedForm()
+{
+    TempTree tree;
+    const QString opaque = tree.file("pics/a.jpg", PictureBytes::Jpeg(2000, 1500, Qt::red));
+    // Larger than the view too, and see-through: the red must not show through it.
+    QImage clear(2000, 1500, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    clear.save(&buffer, "PNG");
+    const QString seeThrough = tree.file("pics/b.bmp", bytes);
+    ViewerScreen viewer({opaque, seeThrough}, opaque);
+    QVERIFY(qRed(ViewerScreen::canvas().pixel(512, 384)) > 200);
+    ViewerScreen::key(Qt::Key_PageDown);
+    QCOMPARE(ViewerScreen::fileNameBox(), QString("b.bmp(2000x1500)"));
+    QCOMPARE(pixelAt(QPoint(512, 384)), 0u);
+}
+
 void TestViewer::nothingToPaintPaintsThePlaceholderUnmirrored()
 {
     TempTree tree;
@@ -620,13 +641,13 @@ void TestViewer::neighboursArePrepared()
     const QStringList paths = makeFiles(tree, {"a.jpg", "b.mp3", "c.jpg", "d.jpg", "e.avi", "f.jpg"});
     ViewerScreen viewer(paths, paths.at(2));
     // The next first; sounds and movies are stepped over as Page Up and Page Down step.
-    QCOMPARE(PreparedNeighbourPaths(), QStringList({paths.at(3), paths.at(0)}));
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList({paths.at(3), paths.at(0)}));
     ViewerScreen::key(Qt::Key_PageDown);
-    QCOMPARE(PreparedNeighbourPaths(), QStringList({paths.at(5), paths.at(2)}));
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList({paths.at(5), paths.at(2)}));
     ViewerScreen::key(Qt::Key_End);
-    QCOMPARE(PreparedNeighbourPaths(), QStringList({paths.at(3)}));
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList({paths.at(3)}));
     ViewerScreen::key(Qt::Key_Home);
-    QCOMPARE(PreparedNeighbourPaths(), QStringList({paths.at(2)}));
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList({paths.at(2)}));
     ViewerScreen::key(Qt::Key_Escape);
     QVERIFY(PreparedNeighbourPaths().isEmpty());
 }
@@ -636,7 +657,7 @@ void TestViewer::aNeighbourChangedOnDiskIsDecodedAnew()
     TempTree tree;
     const QStringList paths = makeFiles(tree, {"a.jpg", "b.jpg"});
     ViewerScreen viewer(paths, paths.first());
-    QCOMPARE(PreparedNeighbourPaths(), QStringList{paths.at(1)});
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList{paths.at(1)});
     tree.file("pics/b.jpg", PictureBytes::Jpeg(20, 10));
     ViewerScreen::key(Qt::Key_PageDown);
     QCOMPARE(ViewerScreen::fileNameBox(), QString("b.jpg(20x10)"));
