@@ -5,6 +5,8 @@
 #include "dialogs/BatchRename.h"
 #include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
+#include "viewer/ViewerFileList.h"
+#include "viewer/ViewerProcedures.h"
 #include "widgets/DriveFolderPicker.h"
 #include "widgets/ProgressBar.h"
 
@@ -28,9 +30,9 @@ void RegisterFormProcedures()
           "PIXAROMP3ALBUMMENULOCALMENUCLASSPROC"},
          PixaroLOCALMENUCLASSPROC},
         {{"AlbumBasketTOPFORMPROC"}, {}},
-        {{"VIEWIMAGEFORMTOPPROC"}, {}},
-        {{"VIEWIMAGEFORMBOTPROC"}, {}},
-        {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, {}},
+        {{"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC},
+        {{"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC},
+        {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, VIEWIMAGEFILELISTLOCALMENUCLASSPROC},
         {{"PROGBARFORMPROC"}, PROGBARFORMPROC},
     };
     for (const auto& row : childForms)

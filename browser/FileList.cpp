@@ -4,6 +4,7 @@
 #include "browser/BrowserState.h"
 #include "browser/MainScreenForms.h"
 #include "browser/OpenWithShell.h"
+#include "framework/KeyCodes.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
 #include "framework/controls/PictureBox.h"
@@ -14,6 +15,7 @@
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
 #include "services/TextServices.h"
+#include "viewer/ImageViewer.h"
 #include "viewer/ViewerState.h"
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/MessageBox.h"
@@ -163,8 +165,16 @@ void SelectFile(const QString& path, const QString& mode)
         }
         return;
     }
-    // Pictures open in the viewer, which comes next; until then selecting one makes it current.
-    glCurFileName = path;
+    const bool thumbnails =
+        glCurThumbNailType == QLatin1String("LARGE") || glCurThumbNailType == QLatin1String("CACHED");
+    if (thumbnails && clicked) {
+        OpenImageViewer(glFileList, glCurFolderName, path);
+        glCurFileName = path;
+    } else if (!IsCurrentFile(path)) {
+        glCurFileName = path;
+    } else {
+        OpenImageViewer(glFileList, glCurFolderName, glCurFileName);
+    }
 }
 
 void ShowFileStatus(const QString& path)
@@ -191,6 +201,11 @@ void ShowViewerReturn()
         return;
     const qint16 columns = qMax<qint16>(1, glFileListMenu.GetMenuTotHorFld());
     glFileListMenu.ShowMenuPopuRecordOnFound(glViewerFileNo / columns);
+    // In the thumbnail views the row holds other pictures too: the prompt goes to this one's cell.
+    const qint16 field = static_cast<qint16>(glViewerFileNo % columns);
+    for (qint16 step = 0; step < columns && glFileListMenu.GetMenuLastFldNo() != field; ++step)
+        glFileListMenu.GetMenu_KeyDown(
+            0, glFileListMenu.GetMenuLastFldNo() < field ? MappedKey::Right : MappedKey::Left, 0);
     glCurFileName.clear();
     SelectFile(glFileListMenu.GetMenuLastPrompt(), QString());
     glViewerMovedYN = 0;

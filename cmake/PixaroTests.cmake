@@ -1,21 +1,34 @@
 # One QtTest executable per module, run by CTest on the offscreen platform with a 1024 x 768
 # screen at 96 dpi, the C.UTF-8 locale and a private HOME and XDG folders per test.
-set(PIXARO_SCREEN_CONFIG ${CMAKE_CURRENT_LIST_DIR}/offscreen-1024x768.json)
 set(PIXARO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 
 # XVFB: the test needs a real X server (real wheel and keyboard input through xdotool); it runs
 # under its own Xvfb of the same size instead of the offscreen platform.
+# SCREEN: another screen size, WIDTHxHEIGHT, with its cmake/offscreen-WIDTHxHEIGHT.json.
+# EXECUTABLE: run the executable of another test (built with its own sources) on this test's screen.
 function(pixaro_add_test name)
-  cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} pixaro_testsupport Qt6::Test)
+  cmake_parse_arguments(ARG "XVFB" "SCREEN;EXECUTABLE" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1024x768)
+  endif()
+  set(screen_config ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/offscreen-${ARG_SCREEN}.json)
+  if(NOT EXISTS ${screen_config})
+    message(FATAL_ERROR "${name}: no screen configuration ${screen_config}")
+  endif()
+  if(ARG_EXECUTABLE)
+    set(executable ${ARG_EXECUTABLE})
+  else()
+    set(executable ${name})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} pixaro_testsupport Qt6::Test)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   if(ARG_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}x24 -dpi 96" $<TARGET_FILE:${executable}>)
     set(platform "xcb")
   else()
-    add_test(NAME ${name} COMMAND ${name})
-    set(platform "offscreen:configfile=${PIXARO_SCREEN_CONFIG}")
+    add_test(NAME ${name} COMMAND ${executable})
+    set(platform "offscreen:configfile=${screen_config}")
   endif()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};LSAN_OPTIONS=suppressions=${PIXARO_LSAN_SUPPRESSIONS};LC_ALL=C.UTF-8;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;XDG_CURRENT_DESKTOP="

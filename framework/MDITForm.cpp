@@ -23,10 +23,19 @@ void MDITForm::setBackColor(qint32 colour)
 
 void MDITForm::showMaximisedOnScreen()
 {
+    m_fullScreenWanted = false;
     // Without a window manager, maximising alone leaves the window at its old size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+}
+
+void MDITForm::showFullScreenOnScreen()
+{
+    m_fullScreenWanted = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showFullScreen();
 }
 
 void MDITForm::changeEvent(QEvent* event)
@@ -37,10 +46,11 @@ void MDITForm::changeEvent(QEvent* event)
         glCurFormProc = glListBaseForm ? glListBaseForm->Tag : QString();
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // A restore from maximised goes back to maximised; minimising is allowed.
-    if (windowState() == Qt::WindowNoState)
+    // A restore from maximised goes back to maximised; minimising is allowed. A window manager
+    // may pass through the normal state on the way into or out of full screen: that is no restore.
+    if (windowState() == Qt::WindowNoState && !m_fullScreenWanted)
         QTimer::singleShot(0, this, [this] {
-            if (windowState() == Qt::WindowNoState && isVisible())
+            if (windowState() == Qt::WindowNoState && isVisible() && !m_fullScreenWanted)
                 showMaximized();
         });
 }

@@ -16,6 +16,9 @@ public:
     void setBackColor(qint32 colour);
     // Maximised, and covering the screen's available area even without a window manager.
     void showMaximisedOnScreen();
+    // Full screen without caption, covering the whole screen even without a window manager; the
+    // next showMaximisedOnScreen() leaves it.
+    void showFullScreenOnScreen();
 
 signals:
     // The frame is about to close, by any route: the window's close button, a signal, quit.
@@ -27,6 +30,8 @@ protected:
 
 private:
     QWidget* m_client;
+    // While full screen is wanted a passing normal state is no restore to undo.
+    bool m_fullScreenWanted = false;
 };
 
 // The frame every screen is built on; set when the frame loads.

@@ -19,6 +19,8 @@ public:
     // A persistent picture drawn as the form's background; an empty image removes it.
     void setBackgroundPicture(const QImage& picture);
     const QImage& backgroundPicture() const { return m_background; }
+    // The background picture to draw on in place, without a copy; update() shows the drawing.
+    QImage& backgroundCanvas() { return m_background; }
     // Unloads the form; safe from inside one of its own events.
     void Unload();
     // One wheel notch as a key for the current form procedure: 333 away from the user, 334

@@ -155,3 +155,12 @@ void WatchControlKey()
         qApp->installEventFilter(watch);
     }
 }
+
+void PostControlKeyStroke()
+{
+    QObject* target = QGuiApplication::focusObject();
+    if (!target)
+        return;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier));
+}

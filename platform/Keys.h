@@ -18,6 +18,9 @@ bool AltKeyDown();
 int ControlKeyAsyncState();
 // Starts watching Ctrl presses for ControlKeyAsyncState; once, at start-up.
 void WatchControlKey();
+// Sends a stroke of Ctrl (a press and a release) to the object with the keyboard focus, without
+// waiting for it to arrive.
+void PostControlKeyStroke();
 
 // Letters and digits are their upper-case character codes ('A' is 65).
 namespace VirtualKey {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/Sorting.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+
+#include <memory>
+
+class MDITForm;
+class PictureBox;
+class TForm;
+
+// The viewer as the browser opens it: on a shown main frame with every form procedure
+// registered, over the files of the test's choosing, in full-screen mode.
+class ViewerScreen
+{
+public:
+    ViewerScreen(const QStringList& paths, const QString& open);
+    ~ViewerScreen();
+
+    MDITForm& frame() const { return *m_frame; }
+    static TForm& picture();
+    static TForm& topBar();
+    static PictureBox* button(int index);
+    // A key as the keyboard gives it, on the picture form's key box.
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The mouse on the picture form, at form pixels.
+    static void press(Qt::MouseButton button, QPoint at);
+    static void release(Qt::MouseButton button, QPoint at);
+    static void move(QPoint at, Qt::MouseButtons held = Qt::NoButton);
+    // What the picture form shows.
+    static QImage canvas();
+    static QString fileNameBox();
+
+private:
+    std::unique_ptr<MDITForm> m_frame;
+};
+
+QList<FileEntry> EntriesOf(const QStringList& paths);
+// A bitmap whose left half is red and right half blue, or top half red and bottom half blue.
+QByteArray TwoColourBmp(int width, int height, Qt::Orientation split);

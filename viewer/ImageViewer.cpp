@@ -1,0 +1,116 @@
+#include "viewer/ImageViewer.h"
+
+#include "framework/TForm.h"
+#include "menu/LocalMenu.h"
+#include "platform/Timing.h"
+#include "services/ScreenMetrics.h"
+#include "services/WindowServices.h"
+#include "viewer/FullScreen.h"
+#include "viewer/NeighbourPictures.h"
+#include "viewer/ViewerForms.h"
+#include "viewer/ViewerPicture.h"
+#include "viewer/ViewerState.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// The keys go back where they were when the viewer opened.
+QPointer<QWidget> focusBeforeViewer;
+
+void unloadForm(QPointer<TForm>& form)
+{
+    if (form)
+        form->Unload();
+    form = nullptr;
+}
+
+} // namespace
+
+bool IsViewerOpen()
+{
+    return glViewPictureForm != nullptr;
+}
+
+void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, const QString& path)
+{
+    if (IsViewerOpen())
+        return;
+    glSlideRepeat = QStringLiteral("N");
+    glViewFolder = folder;
+    glViewCurFile = path;
+    glViewFileList = fileList;
+    DropNeighbourPictures();
+    FindViewFileNo();
+    glZoomPercent = 100;
+    glFullScreenYN = 0;
+    glViewHeight = 480;
+    glViewerFileNo = glViewCurNo;
+    glViewerMovedYN = 0;
+    glSlideDelay = 1000;
+    focusBeforeViewer = QApplication::focusWidget();
+
+    BuildViewerPictureForm();
+    if (!glViewPictureForm)
+        return;
+    PlaceForm(glViewPictureForm, 0, 44, 640, 480);
+    ClearViewerPicture();
+    glViewPictureForm->raise();
+    glViewPictureForm->show();
+
+    BuildViewerTopBar(path);
+    PlaceForm(glViewTopForm, 0, 0, 640, 44);
+    glViewTopForm->raise();
+    glViewTopForm->show();
+    FocusViewerKeyBox();
+
+    glFlipMode = QStringLiteral("NORMAL");
+    ShowViewerPicture(glViewCurFile, 0);
+
+    FocusViewerKeyBox();
+    ProcessPendingEvents();
+    // Esc may have closed it meanwhile.
+    if (!IsViewerOpen())
+        return;
+    glFullScreenYN = 0;
+    ToggleFullScreen();
+}
+
+void ExitViewer()
+{
+    if (glButtonHeldYN == 1 || !IsViewerOpen())
+        return;
+    // Asking whether to stop a running or suspended slide show comes with the slide show.
+    if (SlideTimerInterval() > 0 || glSuspendedInterval > 0)
+        return;
+    if (QTimer* timer = ViewerSlideTimer()) {
+        timer->stop();
+        timer->setInterval(0);
+    }
+    glSuspendedInterval = 0;
+    if (glFullScreenYN == 1)
+        ToggleFullScreen();
+
+    if (qAbs(glViewerFileNo - glViewCurNo) > 1) {
+        glViewerFileNo = glViewCurNo;
+        glViewerMovedYN = 1;
+    } else {
+        glViewerFileNo = -1;
+        glViewerMovedYN = 0;
+    }
+    const QPointer<QWidget> focusBack = focusBeforeViewer;
+    ReleaseViewer();
+    if (focusBack)
+        focusBack->setFocus(Qt::OtherFocusReason);
+}
+
+void ReleaseViewer()
+{
+    glFileListShownYN = 0;
+    glLocalMenu.UnLoadMenuClass();
+    DropNeighbourPictures();
+    unloadForm(glViewTopForm);
+    unloadForm(glViewPictureForm);
+    focusBeforeViewer = nullptr;
+}
