@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -75,13 +76,31 @@ void showFolder(const QString& folder, const QString& view)
     ProcessPendingEvents();
 }
 
+// The processor time of every thread of the program over a benchmark's loop, per iteration: on a
+// machine whose other core is busy, the page's decode on two cores is judged by the work it does.
+class AllThreadsCpu
+{
+public:
+    explicit AllThreadsCpu(benchmark::State& state) : m_state(state), m_start(std::clock()) {}
+    ~AllThreadsCpu()
+    {
+        const double ms = 1000.0 * double(std::clock() - m_start) / CLOCKS_PER_SEC;
+        m_state.counters["cpu_all_threads_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& m_state;
+    std::clock_t m_start;
+};
+
 // The files whose pictures the file list's page shows.
 QStringList pagePictures()
 {
     QStringList paths;
     const TForm* form = glFileListMenu.GetMenuForm();
     for (int k : form->loadedIndexes(ArrayId::Image1)) {
-        const QString path = form->element(ArrayId::Image1, k)->property("Tag").toString();
+        // The cells hold their text as the list shows it, with a space before the path.
+        const QString path = form->element(ArrayId::Image1, k)->property("Tag").toString().trimmed();
         if (!path.isEmpty())
             paths.append(path);
     }
@@ -112,6 +131,7 @@ BENCHMARK(FolderOf100000BareListing)->Unit(benchmark::kMillisecond);
 void LargePage(benchmark::State& state)
 {
     const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
+    const AllThreadsCpu cpu(state);
     for (auto _ : state)
         showFolder(folder, "LARGE");
     state.counters["pictures"] = double(pagePictures().size());
@@ -128,6 +148,7 @@ void LargePageReaderAlone(benchmark::State& state)
     const int cellWidth = glFileListMenu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label1, 1)->width();
     const int rowHeight = RoundToInt(MeasureLineHeight(nullptr, "ARIAL", RoundToInt(130 / glScaleX), "1"));
     const QSize bound(RoundUp(1.2 * cellWidth), RoundUp(1.2 * (rowHeight - 15) * glScaleY));
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         for (const QString& path : paths) {
             QImageReader reader(path);
@@ -142,6 +163,7 @@ BENCHMARK(LargePageReaderAlone)->Args({4000, 3000})->Args({6000, 4000})->Unit(be
 void CachedPageCold(benchmark::State& state)
 {
     const QString folder = photoFolder(4000, 3000, 25);
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         state.PauseTiming();
         QDir(folder + "/STNF").removeRecursively();
@@ -167,6 +189,7 @@ void CachedPageReaderAlone(benchmark::State& state)
     const QString folder = photoFolder(4000, 3000, 25);
     showFolder(folder, "CACHED");
     const QStringList paths = pagePictures();
+    const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         for (const QString& path : paths) {
             QImageReader reader(path);

@@ -223,6 +223,7 @@ private:
     void PrefetchPageThumbnails();
     QSize thumbnailBound(const Label& label) const;
     QString CellText(int f) const;
+    QString cellTextAt(int f, qint32 r) const;
     void ShowPageCounters();
     void PlaceVThumb();
     void FitThumbnail(int k);

@@ -81,7 +81,7 @@ void MenuClass::PrefetchPageThumbnails()
                 f = FirstScrollFld;
             const Label* label = cellLabel(k);
             const auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
-            const QString path = rowDataAt(f, TopRec + j);
+            const QString path = cellTextAt(f, TopRec + j);
             if (!label || !image || TrimSpaces(path).isEmpty() || path == image->property(PathTag).toString())
                 continue;
             requests.append({path, CurThumbNailType, thumbnailBound(*label)});
@@ -154,13 +154,19 @@ void MenuClass::ClearAllMenuLabel1()
 
 QString MenuClass::CellText(int f) const
 {
-    if (Ci < 0 || Ci >= TRec)
+    return cellTextAt(f, Ci);
+}
+
+// The text cell f of record r shows, spaced for its alignment.
+QString MenuClass::cellTextAt(int f, qint32 r) const
+{
+    if (r < 0 || r >= TRec)
         return {};
     if (const QWidget* title = titleButton(f); title && (title->x() + title->width() < 0 || title->x() > MenuWidth))
         return {};
     if (MenuOrPopu == QLatin1String("POPU"))
         return {};
-    QString t = rowDataAt(f, Ci);
+    QString t = rowDataAt(f, r);
     if (WantDataEntryInputYN == 1)
         t = TrimSpaces(t);
     const bool known = f >= 0 && static_cast<size_t>(f) < FldDefs.size();
