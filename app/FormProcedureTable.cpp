@@ -1,5 +1,6 @@
 #include "app/FormProcedureTable.h"
 
+#include "browser/AlbumBasket.h"
 #include "browser/BrowserProcedures.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BatchRename.h"
@@ -7,6 +8,7 @@
 #include "framework/FormProcedure.h"
 #include "widgets/DriveFolderPicker.h"
 #include "widgets/ProgressBar.h"
+#include "widgets/UserTextDialog.h"
 
 void RegisterFormProcedures()
 {
@@ -27,7 +29,7 @@ void RegisterFormProcedures()
           "PIXAROCopyPasteLOCALMENUCLASSPROC", "PIXAROSKINMENULOCALMENUCLASSPROC",
           "PIXAROMP3ALBUMMENULOCALMENUCLASSPROC"},
          PixaroLOCALMENUCLASSPROC},
-        {{"AlbumBasketTOPFORMPROC"}, {}},
+        {{"AlbumBasketTOPFORMPROC"}, AlbumBasketTOPFORMPROC},
         {{"VIEWIMAGEFORMTOPPROC"}, {}},
         {{"VIEWIMAGEFORMBOTPROC"}, {}},
         {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, {}},
@@ -42,7 +44,7 @@ void RegisterFormProcedures()
     } modalForms[] = {
         {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", {}},
         {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", BATCHRENAMEFORMPROC},
-        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", {}},
+        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", GETUSERTEXTTOPFORMPROC},
     };
     for (const auto& row : modalForms)
         FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);
