@@ -406,6 +406,9 @@ void PixaroLOCALMENUCLASSPROC(const QString& EventName, int Index, int Button, i
             glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
             OnLocalMenuChoice();
         } else if (KeyCode == VirtualKey::Escape) {
+            // A press on a row left without a choice (an empty album cell, a cancelled album edit)
+            // must not make the Escape a choice.
+            glLocalMenu.MenuLastKey = VirtualKey::Escape;
             OnLocalMenuChoice();
         } else if (KeyCode >= VirtualKey::Space) {
             glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);

@@ -168,6 +168,7 @@ private slots:
     void playerAlbums();
     void renames_data();
     void renames();
+    void escapeAfterACancelledEdit();
     void deleteAlbum_data();
     void deleteAlbum();
     void editAlbumListOfAnMp3Album();
@@ -309,6 +310,11 @@ void TestAlbums::fiveAlbumsGiveTwoRows()
     QCOMPARE(glLocalMenu.MenuIsLoadedYN, quint8(1));
     QCOMPARE(FileListNames(), files);
     QCOMPARE(glCurThumbNailType, QString("NONE"));
+    // Escape then only closes it.
+    QTest::keyClick(glLocalMenu.GetMenuForm()->keyboardSink(), Qt::Key_Escape);
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
+    QCOMPARE(glLocalMenu.MenuIsLoadedYN, quint8(0));
+    QCOMPARE(FileListNames(), files);
 }
 
 void TestAlbums::nothingToList_data()
@@ -447,6 +453,21 @@ void TestAlbums::renames()
         QCOMPARE(glLocalMenuOpenYN, quint8(1));
         QCOMPARE(popupGrid().first().first(), QString("Summer Trip"));
     }
+}
+
+void TestAlbums::escapeAfterACancelledEdit()
+{
+    TempTree tree;
+    tree.file("here/x.jpg");
+    writeAlbum("PHOTO", "Holiday", {tree.file("a.jpg")});
+    BrowserScreen screen(tree.path("here"));
+    workTextDialog([](TFormModal& form, QLineEdit&) { clickDialogButton(form, 2); });
+    editAlbum(2, 1);
+    QCOMPARE(glLocalMenuOpenYN, quint8(1));
+    QTest::keyClick(glLocalMenu.GetMenuForm()->keyboardSink(), Qt::Key_Escape);
+    QCOMPARE(glLocalMenuOpenYN, quint8(0));
+    QCOMPARE(FileListNames(), QStringList{"x.jpg"});
+    QCOMPARE(albumFilesOf("PHOTO"), QStringList{"Holiday.m3u"});
 }
 
 void TestAlbums::deleteAlbum_data()
