@@ -1,5 +1,6 @@
 #include "app/FormProcedureTable.h"
 
+#include "browser/AlbumBasket.h"
 #include "browser/BrowserProcedures.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BatchRename.h"
@@ -9,6 +10,7 @@
 #include "viewer/ViewerProcedures.h"
 #include "widgets/DriveFolderPicker.h"
 #include "widgets/ProgressBar.h"
+#include "widgets/UserTextDialog.h"
 
 void RegisterFormProcedures()
 {
@@ -29,7 +31,7 @@ void RegisterFormProcedures()
           "PIXAROCopyPasteLOCALMENUCLASSPROC", "PIXAROSKINMENULOCALMENUCLASSPROC",
           "PIXAROMP3ALBUMMENULOCALMENUCLASSPROC"},
          PixaroLOCALMENUCLASSPROC},
-        {{"AlbumBasketTOPFORMPROC"}, {}},
+        {{"AlbumBasketTOPFORMPROC"}, AlbumBasketTOPFORMPROC},
         {{"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC},
         {{"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC},
         {{"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"}, VIEWIMAGEFILELISTLOCALMENUCLASSPROC},
@@ -44,7 +46,7 @@ void RegisterFormProcedures()
     } modalForms[] = {
         {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", {}},
         {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", BATCHRENAMEFORMPROC},
-        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", {}},
+        {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", GETUSERTEXTTOPFORMPROC},
     };
     for (const auto& row : modalForms)
         FormRegistry::Register(FormType::TFormModal, {row.name}, row.procedure);

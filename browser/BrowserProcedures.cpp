@@ -1,5 +1,7 @@
 #include "browser/BrowserProcedures.h"
 
+#include "browser/AlbumBasket.h"
+#include "browser/Albums.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
@@ -18,6 +20,7 @@
 #include "framework/TForm.h"
 #include "menu/LocalMenu.h"
 #include "services/Numbers.h"
+#include "services/Skins.h"
 #include "services/TextServices.h"
 #include "widgets/FlatButtonPainter.h"
 #include "widgets/MessageBox.h"
@@ -197,7 +200,12 @@ void FileListCheckBox(int Index, int Button, int Shift, double X, double Y)
     glFileListMenu.SetMenuCheckBoxValue("Check1", glFileListMenu.GetCurIndexOfLabel1(), static_cast<qint16>(Shift),
                                         "FLD1");
     glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
-    // The album basket's share of the click comes with the basket.
+    if (glAlbumBasketShownYN != 1)
+        return;
+    SetBasketFile(glFileListMenu.GetMenuLastPrompt(),
+                  glFileListMenu.GetMenuCheckBoxValue(glFileListMenu.GetCurIndexOfLabel1()));
+    RefreshShownAlbumBasket(0);
+    RaiseAlbumBasket();
 }
 
 void FileListKey(int Index, int KeyCode, int Shift)
@@ -225,6 +233,30 @@ void FileListKey(int Index, int KeyCode, int Shift)
             glCurFileName = glFileListMenu.GetMenuLastPrompt();
         SelectFileUnderCursor();
     }
+}
+
+// The album kinds of the left bar's buttons 1 to 3, and of the plus buttons 4 to 6 beside them.
+QString AlbumKindOfButton(int Index)
+{
+    static const char* const kinds[] = {"MP3", "PHOTO", "MOVIE"};
+    return QString::fromLatin1(kinds[(Index - 1) % 3]);
+}
+
+void LeftBarClick(int Index)
+{
+    if (Index < 1 || Index > 6)
+        return;
+    if (Index <= 3) {
+        glCurAlbumType = AlbumKindOfButton(Index);
+        ShowAlbumList();
+        return;
+    }
+    // A basket already shown keeps the album it collects for.
+    if (glAlbumBasketShownYN != 1)
+        glCurAlbumName.clear();
+    glCurAlbumType = AlbumKindOfButton(Index);
+    const qint32 skinColour = CurrentSkin().BackColor;
+    OpenAlbumBasket(skinColour, skinColour, 1, glCurAlbumName, glCurAlbumType);
 }
 
 void FolderListKey(int Index, int KeyCode, int Shift)
@@ -267,11 +299,12 @@ void PixaroDRVLISTFORMPROC(const QString& EventName, int Index, int Button, int,
 void PixaroFORMLEFTPROC(const QString& EventName, int Index, int Button, int, int, double, double, qint32, qint32)
 {
     ClosePopupFromBar(EventName, Button);
-    // The album buttons' clicks come with the albums.
     if (EventName == QLatin1String("NGBUTPICTURE1MouseDown") && glLeftForm)
         PaintSkinButton(*glLeftForm, Index, "DOWN", "040506");
     else if (EventName == QLatin1String("NGBUTPICTURE1MouseUp") && glLeftForm)
         PaintSkinButton(*glLeftForm, Index, "UP", "040506");
+    else if (EventName == QLatin1String("NGBUTPICTURE1MouseClick"))
+        LeftBarClick(Index);
 }
 
 void PixaroFORMBOTPROC(const QString& EventName, int Index, int Button, int, int, double, double, qint32, qint32)
@@ -373,6 +406,9 @@ void PixaroLOCALMENUCLASSPROC(const QString& EventName, int Index, int Button, i
             glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
             OnLocalMenuChoice();
         } else if (KeyCode == VirtualKey::Escape) {
+            // A press on a row left without a choice (an empty album cell, a cancelled album edit)
+            // must not make the Escape a choice.
+            glLocalMenu.MenuLastKey = VirtualKey::Escape;
             OnLocalMenuChoice();
         } else if (KeyCode >= VirtualKey::Space) {
             glLocalMenu.GetMenu_KeyDown(Index, KeyCode, Shift);
@@ -380,10 +416,12 @@ void PixaroLOCALMENUCLASSPROC(const QString& EventName, int Index, int Button, i
     } else if (EventName == QLatin1String("Label1MouseDown")) {
         glLocalMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
     } else if (EventName == QLatin1String("Label1MouseClick")) {
-        // The right button edits an album in the album list; that comes with the albums.
         if (Button != RightButton) {
             glLocalMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
             OnLocalMenuChoice();
+        } else if (glCurFormProc == QLatin1String("PIXAROMP3ALBUMMENULOCALMENUCLASSPROC")) {
+            glLocalMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
+            EditAlbumList();
         }
     } else {
         RouteListEngineEvent(glLocalMenu, EventName, Index, Button, Shift, X, Y);

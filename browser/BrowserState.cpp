@@ -1,5 +1,6 @@
 #include "browser/BrowserState.h"
 
+#include "browser/AlbumBasket.h"
 #include "browser/BrowserLists.h"
 #include "browser/MainScreenForms.h"
 #include "framework/TForm.h"
@@ -38,6 +39,7 @@ void ResetBrowserState()
     glCurAlbumType.clear();
     glCurAlbumName.clear();
     glAlbumBasketShownYN = 0;
+    ResetAlbumBasketState();
     release(glTopForm);
     release(glLeftForm);
     release(glBottomForm);

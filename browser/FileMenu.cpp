@@ -1,5 +1,6 @@
 #include "browser/FileMenu.h"
 
+#include "browser/AlbumBasket.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserProcedures.h"
 #include "browser/BrowserState.h"
@@ -45,9 +46,10 @@ void ClearAll()
     if (glAlbumBasketList.size() - 1 <= 0)
         return;
     if (ShowMessageBox("Varnholt Pixaro", 200, 250, "Do You Want To Clear Album List Also ? ", 2, 1, Colour::Black,
-                       Colour::Silver, "ARIAL", 8, "2", "1") == 1)
-        glAlbumBasketList = QStringList{QString()};
-    // Refreshing a shown basket comes with the basket.
+                       Colour::Silver, "ARIAL", 8, "2", "1") != 1)
+        return;
+    glAlbumBasketList = QStringList{QString()};
+    RefreshShownAlbumBasket(1);
 }
 
 void RunCommand(const QString& command)
@@ -67,8 +69,8 @@ void RunCommand(const QString& command)
         if (glFileListMenu.DeleteChkBoxValues() == 1)
             ShowFolderAgain();
     } else if (command == QLatin1String("SELECT ALL")) {
-        // Refreshing a shown basket comes with the basket.
         SelectOrClearAll(0);
+        RefreshShownAlbumBasket(1);
     } else if (command == QLatin1String("CLEAR ALL")) {
         ClearAll();
     }

@@ -1,5 +1,6 @@
 #include "browser/FolderList.h"
 
+#include "browser/AlbumBasket.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "browser/FileList.h"
@@ -147,6 +148,7 @@ void ShowFolderList(const QString& searchText, quint8 rebuildFlag)
     if (glFileList.size() > 1)
         SortEntries(glFileList, 0, static_cast<qint32>(glFileList.size() - 2));
     ShowFileList();
+    RefreshShownAlbumBasket(0);
     NoteFolderInPathList(0);
     ShowDefaultPointer();
 }

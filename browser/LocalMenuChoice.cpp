@@ -1,5 +1,6 @@
 #include "browser/LocalMenuChoice.h"
 
+#include "browser/Albums.h"
 #include "browser/BrowserState.h"
 #include "browser/DriveBar.h"
 #include "browser/FileMenu.h"
@@ -77,4 +78,6 @@ void OnLocalMenuChoice()
         DoFileMenuCommand(QString());
     else if (glCurFormProc == QLatin1String("PIXAROSKINMENULOCALMENUCLASSPROC") && changeSkinProcedure)
         changeSkinProcedure();
+    else if (glCurFormProc == QLatin1String("PIXAROMP3ALBUMMENULOCALMENUCLASSPROC"))
+        OnAlbumListChoice();
 }

@@ -1,5 +1,6 @@
 #include "browser/OpenWithShell.h"
 
+#include "browser/AlbumFile.h"
 #include "platform/AppFolders.h"
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
@@ -28,7 +29,7 @@ QString folderPart(const QString& path)
 
 bool isMp3Album(const QString& path)
 {
-    return folderPart(path) == AddSlash(ProgramFolder()) + "ALBUMMP3";
+    return folderPart(path) == AlbumFolder(QStringLiteral("MP3"));
 }
 
 } // namespace

@@ -145,6 +145,12 @@ public:
     quint8 PasteChkBoxValues(const QString& rfCurFolderName);
     quint8 RenameChkBoxValues();
     quint8 DeleteChkBoxValues();
+    // Appends the checked paths not yet in glAlbumBasketList (compared trimmed, upper-cased) to it,
+    // in reading order; the collection is empty afterwards.
+    void AddToAlbumList();
+    // The collected paths, without the spare entry.
+    QStringList GetCutCopyEntries() const;
+    void EmptyCutCopyList();
 
 private:
     // Definition
@@ -251,7 +257,6 @@ private:
     void ResetCheckAnchor();
     void focusInputBox();
     // File operations
-    void EmptyCutCopyList();
     quint8 RenameOneFile(const QString& path);
     quint8 RenameInBatch();
 

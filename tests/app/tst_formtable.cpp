@@ -35,12 +35,16 @@ void TestFormTable::rowWithoutProcedureDropsTheEvent()
     QVERIFY(FormRegistry::Find(FormType::TForm, "PixaroFORMTOPPROC"));
     QVERIFY(FormRegistry::Find(FormType::TForm, "PROGBARFORMPROC"));
     QVERIFY(FormRegistry::Find(FormType::TFormModal, "BATCHRENAMEFORMPROC"));
-    QVERIFY(!FormRegistry::Find(FormType::TForm, "AlbumBasketTOPFORMPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TForm, "AlbumBasketTOPFORMPROC"));
+    QVERIFY(FormRegistry::Find(FormType::TFormModal, "GETUSERTEXTTOPFORMPROC"));
+    // A screen not built yet: its row names no procedure.
+    FormRegistry::Register(FormType::TForm, {"NOTBUILTYETPROC"});
+    QVERIFY(!FormRegistry::Find(FormType::TForm, "NOTBUILTYETPROC"));
     TForm form(nullptr);
-    form.Tag = "AlbumBasketTOPFORMPROC";
+    form.Tag = "NOTBUILTYETPROC";
     glCurFormProc.clear();
     DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0);
-    QCOMPARE(glCurFormProc, QString("AlbumBasketTOPFORMPROC"));
+    QCOMPARE(glCurFormProc, QString("NOTBUILTYETPROC"));
     FormRegistry::Clear();
 }
 
