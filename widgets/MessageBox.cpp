@@ -23,8 +23,10 @@ MBIBFormModal* freshBox()
 {
     if (loadedBox())
         loadedBox()->CloseWith(27);
+    // In front of the active window, but never a box or a dialog on its way out: the box would
+    // go with it.
     QWidget* parent = QApplication::activeWindow();
-    while (qobject_cast<MBIBFormModal*>(parent))
+    while (parent && (qobject_cast<MBIBFormModal*>(parent) || !parent->isVisible()))
         parent = parent->parentWidget();
     loadedBox() = new MBIBFormModal(parent);
     return loadedBox();
