@@ -83,6 +83,38 @@ qreal ellipseAngle(const QRectF& box, QPointF towards)
     return std::atan2(-d.y() / ry, d.x() / rx) * 180 / M_PI;
 }
 
+// A bitmap's part as a record gives it, in its pixels; wide enough for any record's numbers.
+struct SourceRect
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+};
+
+// The part of the image the source covers, counted from its bottom row when bottomUp; empty when
+// it covers none.
+QRect imagePart(const QImage& image, SourceRect source, bool bottomUp)
+{
+    if (source.width < 0) {
+        source.x += source.width;
+        source.width = -source.width;
+    }
+    if (source.height < 0) {
+        source.y += source.height;
+        source.height = -source.height;
+    }
+    if (bottomUp)
+        source.y = image.height() - source.y - source.height;
+    const qint64 left = qMax<qint64>(source.x, 0);
+    const qint64 top = qMax<qint64>(source.y, 0);
+    const qint64 right = qMin<qint64>(source.x + source.width, image.width());
+    const qint64 bottom = qMin<qint64>(source.y + source.height, image.height());
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
 class Player
 {
 public:
@@ -120,7 +152,7 @@ private:
     void restore(qint32 which);
     void pathRecord(quint32 type);
 
-    void blit(QRectF dest, QRect source, const QImage& image, quint32 rop, bool bottomUp);
+    void blit(QRectF dest, const SourceRect& source, const QImage& image, quint32 rop, bool bottomUp);
     void bitmapRecord(quint32 type, const EmfRecord& r);
     void gradientFill(const EmfRecord& r);
     void textOut(const EmfRecord& r, bool wide);
@@ -577,8 +609,7 @@ void Player::pathRecord(quint32 type)
     }
 }
 
-// source: pixels of the image; counted from its bottom row when bottomUp.
-void Player::blit(QRectF dest, QRect source, const QImage& image, quint32 rop, bool bottomUp)
+void Player::blit(QRectF dest, const SourceRect& source, const QImage& image, quint32 rop, bool bottomUp)
 {
     applyClip();
     const QTransform transform = fullTransform();
@@ -591,11 +622,7 @@ void Player::blit(QRectF dest, QRect source, const QImage& image, quint32 rop, b
         return;
     switch (ApplyBlitRasterOp(m_painter, rop)) {
     case BlitSource::Bitmap: {
-        if (image.isNull())
-            break;
-        if (bottomUp)
-            source.moveTop(image.height() - source.bottom() - 1);
-        const QRect part = source.normalized() & image.rect();
+        const QRect part = imagePart(image, source, bottomUp);
         if (part.isEmpty())
             break;
         const QImage piece = image.copy(part).mirrored(dest.width() < 0, dest.height() < 0);
@@ -625,8 +652,8 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
         if (!r.read(s))
             return;
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc);
-        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), QRect(s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y), image,
-             s.dwRop, true);
+        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y},
+             image, s.dwRop, true);
         break;
     }
     case U_EMR_SETDIBITSTODEVICE: {
@@ -634,7 +661,7 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
         if (!r.read(s))
             return;
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc);
-        blit(QRectF(point(s.Dest), QSizeF(s.cSrc.x, s.cSrc.y)), QRect(s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y), image,
+        blit(QRectF(point(s.Dest), QSizeF(s.cSrc.x, s.cSrc.y)), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y}, image,
              U_SRCCOPY, true);
         break;
     }
@@ -643,8 +670,8 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
         if (!r.read(s))
             return;
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc);
-        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), QRect(s.Src.x, s.Src.y, s.cDest.x, s.cDest.y), image,
-             s.dwRop, false);
+        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), SourceRect{s.Src.x, s.Src.y, s.cDest.x, s.cDest.y},
+             image, s.dwRop, false);
         break;
     }
     case U_EMR_STRETCHBLT: {
@@ -652,8 +679,8 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
         if (!r.read(s))
             return;
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc);
-        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), QRect(s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y), image,
-             s.dwRop, false);
+        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y},
+             image, s.dwRop, false);
         break;
     }
     case U_EMR_ALPHABLEND: {
@@ -663,8 +690,8 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
         const DibAlpha alpha = (s.Blend.Op & U_AC_SRC_ALPHA) ? DibAlpha::Premultiplied : DibAlpha::Ignore;
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc, alpha);
         m_painter.setOpacity(s.Blend.Global / 255.0);
-        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), QRect(s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y), image,
-             U_SRCCOPY, false);
+        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y},
+             image, U_SRCCOPY, false);
         m_painter.setOpacity(1);
         break;
     }
@@ -681,8 +708,8 @@ void Player::bitmapRecord(quint32 type, const EmfRecord& r)
                 if (line[x] == key)
                     line[x] = 0;
         }
-        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), QRect(s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y), image,
-             U_SRCCOPY, false);
+        blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y},
+             image, U_SRCCOPY, false);
         break;
     }
     default: break;

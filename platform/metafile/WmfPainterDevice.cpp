@@ -201,7 +201,10 @@ void bmpDraw(wmfAPI* API, wmfBMP_Draw_t* draw)
     if (!image)
         return;
     QPainter& painter = *deviceOf(API)->painter;
-    const QRect source(draw->crop.x, image->height() - draw->crop.y - draw->crop.h, draw->crop.w, draw->crop.h);
+    const QRect source =
+        QRect(draw->crop.x, image->height() - draw->crop.y - draw->crop.h, draw->crop.w, draw->crop.h) & image->rect();
+    if (source.isEmpty())
+        return;
     const QRectF target(point(draw->pt), QSizeF(std::abs(draw->pixel_width * draw->crop.w),
                                                 std::abs(draw->pixel_height * draw->crop.h)));
     if (ApplyBlitRasterOp(painter, draw->type) == BlitSource::Bitmap)
