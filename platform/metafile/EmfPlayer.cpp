@@ -955,8 +955,8 @@ void Player::record(quint32 type, const EmfRecord& r)
     case U_EMR_ROUNDRECT:
         if (r.read(rounded)) {
             QPainterPath shape;
-            shape.addRoundedRect(rect(rounded.rclBox).normalized(), qAbs(rounded.szlCorner.cx) / 2.0,
-                                 qAbs(rounded.szlCorner.cy) / 2.0);
+            shape.addRoundedRect(rect(rounded.rclBox).normalized(), qAbs(qreal(rounded.szlCorner.cx)) / 2,
+                                 qAbs(qreal(rounded.szlCorner.cy)) / 2);
             draw(shape, true, true);
         }
         break;

@@ -7,11 +7,17 @@
 
 namespace {
 
+// A height of 0 asks for the default size.
+qreal logicalHeight(const EmfFont& font)
+{
+    return std::abs(qreal(font.height == 0 ? 16 : font.height));
+}
+
 // The font at the size it has in the picture: heights in logical units become pixels.
 QFont pictureFont(const EmfFont& emf, qreal yScale)
 {
     QFont font(emf.face);
-    const qreal height = std::abs(qreal(emf.height == 0 ? 16 : emf.height)) * yScale;
+    const qreal height = logicalHeight(emf) * yScale;
     font.setPixelSize(qMax(1, int(std::lround(height))));
     // A positive height is the cell's, leading included: the em is smaller.
     if (emf.height > 0) {
@@ -33,7 +39,7 @@ qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDevic
 {
     const qreal xScale = std::hypot(toPicture.m11(), toPicture.m12());
     const qreal yScale = std::hypot(toPicture.m21(), toPicture.m22());
-    const qreal pixels = std::abs(qreal(dc.font.height)) * yScale;
+    const qreal pixels = logicalHeight(dc.font) * yScale;
     const QRect picture = painter.viewport();
     // Text a fraction of a pixel high shows as nothing; text far larger than the picture is a
     // broken record, not worth rendering glyphs that size.
@@ -73,7 +79,7 @@ qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDevic
     const QPointF origin = toPicture.map(run.reference);
     QTransform upright;
     upright.translate(origin.x(), origin.y());
-    upright.rotate(-dc.font.escapement / 10.0);
+    upright.rotate(-(dc.font.escapement / 10.0));
     painter.setTransform(upright);
     if (dc.opaqueBackground)
         painter.fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.height()), dc.backgroundColour);
