@@ -74,6 +74,7 @@ QList<ClipArtShape> ClipArtLikeShapes(int count, QSize size, quint32 seed)
                 shape.points.append(at);
             }
             shape.lineWidth += 2;
+            shape.flattened = curvePoints(shape.points);
             break;
         }
         case ClipArtShape::Kind::Ellipse:
@@ -123,7 +124,7 @@ QByteArray ClipArtLikeWmf(const QList<ClipArtShape>& shapes, QSize size)
         wmf.createBrush(shape.fill).createPen(shape.line, qint16(15 * shape.lineWidth)).selectObject(0).selectObject(1);
         switch (shape.kind) {
         case ClipArtShape::Kind::Blob: wmf.polygon(twips(shape.points)); break;
-        case ClipArtShape::Kind::Curve: wmf.polyline(twips(curvePoints(shape.points))); break;
+        case ClipArtShape::Kind::Curve: wmf.polyline(twips(shape.flattened)); break;
         case ClipArtShape::Kind::Ellipse: wmf.ellipse(twips(shape.box)); break;
         default: wmf.rectangle(twips(shape.box)); break;
         }
@@ -132,34 +133,45 @@ QByteArray ClipArtLikeWmf(const QList<ClipArtShape>& shapes, QSize size)
     return wmf.bytes();
 }
 
-void PaintClipArtLike(QPainter& painter, const QList<ClipArtShape>& shapes, bool curvesAsLines)
+void PaintClipArtLike(QPainter& painter, const QList<ClipArtShape>& shapes, bool curvesAsLines, qreal scale)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const auto scaled = [scale](const QList<QPoint>& points) {
+        QPolygonF result;
+        for (QPoint p : points)
+            result.append(QPointF(p) * scale);
+        return result;
+    };
+    const auto scaledBox = [scale](QRect box) {
+        return QRectF(QPointF(box.topLeft()) * scale, QSizeF(box.size()) * scale);
+    };
     for (const ClipArtShape& shape : shapes) {
         if (shape.kind == ClipArtShape::Kind::Label) {
             QFont font("Arial");
-            font.setPixelSize(shape.box.width());
+            font.setPixelSize(qMax(1, int(shape.box.width() * scale)));
             painter.setFont(font);
             painter.setPen(shape.line);
-            painter.drawText(shape.box.topLeft() + QPoint(0, shape.box.width()), shape.text);
+            painter.drawText((QPointF(shape.box.topLeft()) + QPointF(0, shape.box.width())) * scale, shape.text);
             continue;
         }
-        painter.setPen(QPen(shape.line, shape.lineWidth));
+        const qreal width = shape.lineWidth * scale;
+        painter.setPen(QPen(shape.line, width < 1 ? 0 : width));
         painter.setBrush(shape.fill);
         switch (shape.kind) {
-        case ClipArtShape::Kind::Blob: painter.drawPolygon(QPolygon(shape.points)); break;
+        case ClipArtShape::Kind::Blob: painter.drawPolygon(scaled(shape.points)); break;
         case ClipArtShape::Kind::Curve:
             if (curvesAsLines) {
-                painter.drawPolyline(QPolygon(curvePoints(shape.points)));
+                painter.drawPolyline(scaled(shape.flattened));
             } else {
-                QPainterPath path(shape.points.first());
-                for (qsizetype i = 1; i + 2 < shape.points.size(); i += 3)
-                    path.cubicTo(shape.points[i], shape.points[i + 1], shape.points[i + 2]);
+                const QPolygonF points = scaled(shape.points);
+                QPainterPath path(points.first());
+                for (qsizetype i = 1; i + 2 < points.size(); i += 3)
+                    path.cubicTo(points[i], points[i + 1], points[i + 2]);
                 painter.strokePath(path, painter.pen());
             }
             break;
-        case ClipArtShape::Kind::Ellipse: painter.drawEllipse(shape.box); break;
-        default: painter.drawRect(shape.box); break;
+        case ClipArtShape::Kind::Ellipse: painter.drawEllipse(scaledBox(shape.box)); break;
+        default: painter.drawRect(scaledBox(shape.box)); break;
         }
     }
 }

@@ -23,8 +23,9 @@ struct ClipArtShape
         Label
     };
     Kind kind = Kind::Blob;
-    QList<QPoint> points; // the blob's corners; the curve's start and Bézier controls
-    QRect box;            // the ellipse's, the box's; the label's top left
+    QList<QPoint> points;    // the blob's corners; the curve's start and Bézier controls
+    QList<QPoint> flattened; // the curve as lines
+    QRect box;               // the ellipse's, the box's; the label's top left
     QColor fill;
     QColor line;
     int lineWidth = 1;
@@ -39,5 +40,6 @@ QByteArray ClipArtLikeEmf(const QList<ClipArtShape>& shapes, QSize size);
 // A placeable Windows metafile of size at 96 dpi, in twips; curves become lines, as the kind has
 // no curves.
 QByteArray ClipArtLikeWmf(const QList<ClipArtShape>& shapes, QSize size);
-// The same drawing painted with Qt alone, onto a painter scaled to the drawing's pixels.
-void PaintClipArtLike(QPainter& painter, const QList<ClipArtShape>& shapes, bool curvesAsLines);
+// The same drawing painted with Qt alone at scale times its size, the geometry scaled before it
+// is drawn, as a painter does it fastest: lines narrower than a pixel drawn one pixel wide.
+void PaintClipArtLike(QPainter& painter, const QList<ClipArtShape>& shapes, bool curvesAsLines, qreal scale = 1);

@@ -172,6 +172,21 @@ void CachedMetafilePageWarm(benchmark::State& state)
 }
 BENCHMARK(CachedMetafilePageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The ten drawings played into the thumbnail's size, one after the other on one core: the cold
+// page's own decoding, without the page around it.
+void CachedPageDecodedOnOneCore(benchmark::State& state)
+{
+    const QString folder = clipArtFolder();
+    const QStringList names = QDir(folder).entryList({"*.wmf", "*.emf"}, QDir::Files);
+    for (auto _ : state) {
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(
+                DecodePictureFile(folder + "/" + name, QSize(CachedThumbnailWidth, CachedThumbnailHeight)));
+    }
+    state.counters["pictures"] = double(names.size());
+}
+BENCHMARK(CachedPageDecodedOnOneCore)->Unit(benchmark::kMillisecond);
+
 // The floor of the cold page: the ten drawings painted by Qt alone at the thumbnail's size, on
 // one core.
 void CachedPagePaintedAlone(benchmark::State& state)
@@ -185,9 +200,7 @@ void CachedPagePaintedAlone(benchmark::State& state)
             QImage picture(thumbnail, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
             QPainter painter(&picture);
-            painter.scale(qreal(thumbnail.width()) / DrawingSize.width(),
-                          qreal(thumbnail.height()) / DrawingSize.height());
-            PaintClipArtLike(painter, drawings[i], i % 2 == 0);
+            PaintClipArtLike(painter, drawings[i], i % 2 == 0, qreal(thumbnail.width()) / DrawingSize.width());
             painter.end();
             benchmark::DoNotOptimize(picture);
         }
