@@ -313,6 +313,30 @@ void TestMetafiles::drawing_data()
                                                                            .rectangle(twips(QRect(200, 200, 200, 100)))
                                                                            .bytes()
                                                                     << rectProbes << redInside << QRect();
+    // A quarter from three o'clock to twelve, counterclockwise: the other three quarters stay empty.
+    const QList<QPoint> pieProbes{{250, 100}, {150, 100}, {150, 200}, {250, 200}};
+    const QList<QColor> upperRight{Qt::red, Transparent, Transparent, Transparent};
+    QTest::newRow("WMF pie") << wmf400x300()
+                                    .createBrush(Qt::red)
+                                    .selectObject(0)
+                                    .pie(twips(QRect(100, 50, 200, 200)), twips(QRect(350, 150, 0, 0)).topLeft(),
+                                         twips(QRect(200, 0, 0, 0)).topLeft())
+                                    .bytes()
+                             << pieProbes << upperRight << QRect();
+    QTest::newRow("EMF pie") << emf400x300()
+                                    .createBrush(1, Qt::red)
+                                    .selectObject(1)
+                                    .pie(QRect(100, 50, 200, 200), {350, 150}, {200, 0})
+                                    .bytes()
+                             << pieProbes << upperRight << QRect();
+    // Twice the size, then moved: (50, 50, 50 x 25) lands on (100, 100, 100 x 50) + (0, 50).
+    QTest::newRow("EMF world transform") << emf400x300()
+                                                .setWorldTransform(QTransform(2, 0, 0, 2, 0, 50))
+                                                .createBrush(1, Qt::red)
+                                                .selectObject(1)
+                                                .rectangle(QRect(50, 25, 100, 50))
+                                                .bytes()
+                                         << rectProbes << redInside << QRect();
     QTest::newRow("EMF path filled") << emf400x300()
                                             .createBrush(1, Qt::red)
                                             .selectObject(1)

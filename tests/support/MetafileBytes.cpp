@@ -181,6 +181,12 @@ Wmf& Wmf::ellipse(QRect rect)
     return record(0x0418, words({rect.top() + rect.height(), rect.left() + rect.width(), rect.top(), rect.left()}));
 }
 
+Wmf& Wmf::pie(QRect rect, QPoint start, QPoint end)
+{
+    return record(0x081A, words({end.y(), end.x(), start.y(), start.x(), rect.top() + rect.height(),
+                                 rect.left() + rect.width(), rect.top(), rect.left()}));
+}
+
 Wmf& Wmf::polyline(const QList<QPoint>& points)
 {
     QByteArray parameters = words({int(points.size())});
@@ -370,6 +376,23 @@ Emf& Emf::rectangle(QRect rect)
 Emf& Emf::ellipse(QRect rect)
 {
     return record(42, rectl(rect));
+}
+
+Emf& Emf::pie(QRect rect, QPoint start, QPoint end)
+{
+    return record(47, rectl(rect) + longs({start.x(), start.y(), end.x(), end.y()}));
+}
+
+Emf& Emf::setWorldTransform(const QTransform& transform)
+{
+    QByteArray parameters;
+    for (float value :
+         {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.dx(), transform.dy()}) {
+        char bytes[4];
+        qToLittleEndian<float>(value, bytes);
+        parameters.append(bytes, 4);
+    }
+    return record(35, parameters);
 }
 
 Emf& Emf::polyline(const QList<QPoint>& points)

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 // Windows and enhanced metafiles written byte by byte, record by record. Rectangles are given as
 // QRect and written as left, top, left + width, top + height.
@@ -36,6 +37,8 @@ public:
     Wmf& deleteObject(quint16 slot);
     Wmf& rectangle(QRect rect);
     Wmf& ellipse(QRect rect);
+    // The pie of rect's ellipse from where the ray to start meets it, counterclockwise to end's.
+    Wmf& pie(QRect rect, QPoint start, QPoint end);
     Wmf& polyline(const QList<QPoint>& points);
     Wmf& polygon(const QList<QPoint>& points);
     Wmf& setTextColour(QColor colour);
@@ -80,6 +83,8 @@ public:
     Emf& deleteObject(quint32 index);
     Emf& rectangle(QRect rect);
     Emf& ellipse(QRect rect);
+    Emf& pie(QRect rect, QPoint start, QPoint end);
+    Emf& setWorldTransform(const QTransform& transform);
     Emf& polyline(const QList<QPoint>& points);
     Emf& polyline16(const QList<QPoint>& points);
     Emf& polygon16(const QList<QPoint>& points);
