@@ -118,6 +118,7 @@ private slots:
     void drawing_data();
     void drawing();
     void shrunkIntoABound();
+    void standardWindowsMetafile();
     void nameDecidesNothing();
     void windowsThenEnhancedThenWindows();
     void libwmfStaysQuiet();
@@ -383,6 +384,24 @@ void TestMetafiles::shrunkIntoABound()
         // The red rectangle at (20, 20, 100 x 80), a fifth the size.
         QVERIFY(sameColour(picture.image().pixelColor(14, 12), Qt::red));
     }
+}
+
+// Without the placeable header there is no box: the drawing's own extent fills the picture.
+void TestMetafiles::standardWindowsMetafile()
+{
+    TempTree tree;
+    const QByteArray bytes = Wmf()
+                                 .setMapMode(8)
+                                 .setWindowExt({4000, 3000})
+                                 .createBrush(Qt::red)
+                                 .selectObject(0)
+                                 .rectangle({1000, 1000, 2000, 1000})
+                                 .bytes();
+    const Picture picture = DecodePictureFile(tree.file("a.wmf", bytes));
+    QVERIFY(!picture.isEmpty());
+    QCOMPARE(picture.image().size(), picture.naturalSize());
+    const QImage& image = picture.image();
+    QVERIFY(sameColour(image.pixelColor(image.width() / 2, image.height() / 2), Qt::red));
 }
 
 void TestMetafiles::nameDecidesNothing()
