@@ -18,11 +18,10 @@ namespace {
 constexpr qint64 PointLimit = qint64(1) << 20;
 constexpr qint64 RegionRectLimit = qint64(1) << 16;
 
-// Point enumeration of the poly-draw records.
+// Point kinds of the poly-draw records; any other draws a line to its point.
 enum : quint8
 {
     PointCloseFigure = 1,
-    PointLineTo = 2,
     PointBezierTo = 4,
     PointMoveTo = 6,
 };
@@ -508,6 +507,11 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
     U_EMRFILLRGN fillRegion{};
     U_EMRINVERTRGN paintRegion{};
     const auto toXform = [](const U_XFORM& x) { return QTransform(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy); };
+    // A transform worth using: finite, and not folding the plane onto a line.
+    const auto usable = [](const QTransform& t) {
+        return std::isfinite(t.m11()) && std::isfinite(t.m12()) && std::isfinite(t.m21()) && std::isfinite(t.m22()) &&
+               std::isfinite(t.dx()) && std::isfinite(t.dy()) && t.isInvertible();
+    };
     switch (type) {
     case U_EMR_POLYBEZIER:
     case U_EMR_POLYGON:
@@ -555,7 +559,7 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
         }
         break;
     case U_EMR_SETWORLDTRANSFORM:
-        if (r.read(world) && toXform(world.xform).isInvertible())
+        if (r.read(world) && usable(toXform(world.xform)))
             canvas.dc().world = toXform(world.xform);
         break;
     case U_EMR_MODIFYWORLDTRANSFORM:
@@ -563,9 +567,9 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
             const QTransform by = toXform(modify.xform);
             if (modify.iMode == U_MWT_IDENTITY)
                 canvas.dc().world = QTransform();
-            else if (modify.iMode == U_MWT_LEFTMULTIPLY && by.isInvertible())
+            else if (modify.iMode == U_MWT_LEFTMULTIPLY && usable(by))
                 canvas.dc().world = by * canvas.dc().world;
-            else if (modify.iMode == U_MWT_RIGHTMULTIPLY && by.isInvertible())
+            else if (modify.iMode == U_MWT_RIGHTMULTIPLY && usable(by))
                 canvas.dc().world = canvas.dc().world * by;
         }
         break;

@@ -43,7 +43,7 @@ qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDevic
     const QRect picture = painter.viewport();
     // Text a fraction of a pixel high shows as nothing; text far larger than the picture is a
     // broken record, not worth rendering glyphs that size.
-    if (xScale <= 0 || pixels > 4 * qMax(picture.width(), picture.height()) || pixels < 0.5)
+    if (!(xScale > 0) || !(pixels >= 0.5) || pixels > 4 * qMax(picture.width(), picture.height()))
         return 0;
 
     painter.save();
