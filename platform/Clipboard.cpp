@@ -1,5 +1,7 @@
 #include "platform/Clipboard.h"
 
+#include "platform/Picture.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -12,7 +14,7 @@ void ClearClipboard()
 void PutClipboardPicture(const QImage& image)
 {
     if (!image.isNull())
-        QGuiApplication::clipboard()->setImage(image);
+        QGuiApplication::clipboard()->setImage(FlattenPicture(image));
 }
 
 QImage ClipboardPicture()

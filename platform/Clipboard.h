@@ -3,6 +3,7 @@
 #include <QImage>
 
 void ClearClipboard();
+// As a bitmap: what is transparent in the picture comes out white.
 void PutClipboardPicture(const QImage& image);
 // An empty image when the clipboard holds no picture.
 QImage ClipboardPicture();

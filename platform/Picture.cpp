@@ -1,8 +1,11 @@
 #include "platform/Picture.h"
 
+#include "platform/metafile/Metafile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -76,6 +79,10 @@ Picture DecodePictureFile(const QString& path, QSize bound)
 {
     if (!QFileInfo(path).isFile())
         return {};
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && IsMetafile(file.read(MetafileHeadBytes)))
+        return DecodeMetafile(path, bound);
+    file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
@@ -110,7 +117,18 @@ bool SavePictureAsBmp(const QImage& image, const QString& path)
     if (image.isNull() || path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP"))
+    if (!file.open(QIODevice::WriteOnly) || !FlattenPicture(image).save(&file, "BMP"))
         return false;
     return file.commit();
+}
+
+QImage FlattenPicture(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
 }

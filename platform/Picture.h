@@ -30,8 +30,12 @@ void InstallPictureDecoderLimits();
 
 // Decodes by content, whatever the name says; an empty picture when it does not decode. With a
 // bound, a larger picture is decoded shrunk to fit it (much faster for JPEG) and keeps its natural
-// size.
+// size. Metafiles come transparent where they draw nothing.
 Picture DecodePictureFile(const QString& path, QSize bound = QSize());
 
 // Writes a Windows bitmap file, whatever the file's name; a failed write leaves no file behind.
+// What is transparent in the picture comes out white.
 bool SavePictureAsBmp(const QImage& image, const QString& path);
+
+// The picture on white, for what keeps no transparency: bitmap files and the clipboard.
+QImage FlattenPicture(const QImage& image);

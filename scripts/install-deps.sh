@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6test6 qt6-qpa-plugins
-  fonts-liberation fonts-dejavu-core fontconfig
+  libwmf-dev libuemf-dev
+  fonts-liberation fonts-dejavu-core fontconfig fonts-urw-base35
   libbenchmark-dev
   xvfb xauth xdotool
 )

@@ -10,6 +10,7 @@
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
@@ -31,6 +32,24 @@ QByteArray bitmapOfLength(qint64 length)
     return bytes;
 }
 
+// The sample drawing, made longer than a picture shown without caching by states saved and
+// restored at once.
+QByteArray longWmf()
+{
+    MetafileBytes::Wmf wmf = MetafileBytes::SampleWmf();
+    for (int i = 0; i < 2000; ++i)
+        wmf.saveDC().restoreDC(-1);
+    return wmf.bytes();
+}
+
+QByteArray longEmf()
+{
+    MetafileBytes::Emf emf = MetafileBytes::SampleEmf();
+    for (int i = 0; i < 1500; ++i)
+        emf.saveDC().restoreDC(-1);
+    return emf.bytes();
+}
+
 } // namespace
 
 class TestThumbnails : public PixaroTest
@@ -49,6 +68,8 @@ private slots:
     void brokenPictureIsNeverCached();
     void unwritableFolderStillGetsThumbnails();
     void thumbnailGridOverRealPictures();
+    void metafilesInBothViews_data();
+    void metafilesInBothViews();
 };
 
 void TestThumbnails::stockPicturesAndTheLargeView()
@@ -197,6 +218,37 @@ void TestThumbnails::thumbnailGridOverRealPictures()
     menu.RefreshCurrentMenuPage();
     QCOMPARE(first->picture().image().cacheKey(), key);
     menu.UnLoadMenuClass();
+}
+
+void TestThumbnails::metafilesInBothViews_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("WMF") << longWmf();
+    QTest::newRow("EMF") << longEmf();
+}
+
+void TestThumbnails::metafilesInBothViews()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(bytes.size() > UncachedPictureLength);
+    TempTree tree;
+    const QString path = tree.file("art/drawing.wmf", bytes);
+    ImageControl image;
+
+    // Large: shrunk while drawn, the natural size kept, the ground left for the cell to show.
+    LoadThumbnail(image, path, "LARGE", QSize(100, 100));
+    QCOMPARE(image.picture().naturalSize(), QSize(400, 300));
+    QCOMPARE(image.picture().image().size(), QSize(100, 75));
+    QCOMPARE(image.picture().image().pixelColor(37, 50).alpha(), 0);
+
+    // Cached: a bitmap has no transparency, and its ground comes out white, not black.
+    LoadThumbnail(image, path, "CACHED");
+    QCOMPARE(tree.read("art/STNF/drawing.wmf.STNF").left(2), QByteArray("BM"));
+    const QImage cached = image.picture().image();
+    QCOMPARE(cached.size(), QSize(CachedThumbnailWidth, CachedThumbnailHeight));
+    QCOMPARE(cached.pixel(30, 40) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
+    const QColor red = cached.pixelColor(14, 12);
+    QVERIFY2(red.red() > 200 && red.green() < 60 && red.blue() < 60, qPrintable(red.name()));
 }
 
 PIXARO_TEST_MAIN(TestThumbnails)

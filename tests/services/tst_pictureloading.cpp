@@ -1,5 +1,6 @@
 #include "platform/StockPictures.h"
 #include "services/PictureLoading.h"
+#include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
@@ -177,6 +178,18 @@ void TestPictureLoading::load_data()
     QTest::newRow("JPEG claiming 60000 x 60000") << "a.jpg" << jpegClaiming(60000, 60000) << placeholder;
     QTest::newRow("run-length BMP claiming 40000 x 40000")
         << "a.bmp" << PictureBytes::RunLengthBmp(40000, 40000) << placeholder;
+
+    const QByteArray wmf = MetafileBytes::SampleWmf().bytes();
+    const QByteArray emf = MetafileBytes::SampleEmf().bytes();
+    QByteArray hugeFrame = emf;
+    qToLittleEndian<quint32>(0x7FFFFFFF, hugeFrame.data() + 32);
+    QTest::newRow("WMF") << "a.wmf" << wmf << QSize(400, 300);
+    QTest::newRow("EMF") << "a.EMF" << emf << QSize(400, 300);
+    QTest::newRow("WMF named .EMF") << "a.EMF" << wmf << QSize(400, 300);
+    QTest::newRow("EMF named .WMF") << "a.WMF" << emf << QSize(400, 300);
+    QTest::newRow("WMF cut in half") << "a.wmf" << wmf.left(wmf.size() / 2) << placeholder;
+    QTest::newRow("EMF cut in its header") << "a.emf" << emf.left(60) << placeholder;
+    QTest::newRow("EMF framed 2^31 hundredths of a millimetre wide") << "a.emf" << hugeFrame << placeholder;
 }
 
 void TestPictureLoading::load()
