@@ -3,8 +3,10 @@
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "platform/Clipboard.h"
+#include "platform/LargeImage.h"
 #include "services/Numbers.h"
 #include "services/TextServices.h"
+#include "viewer/NeighbourPictures.h"
 #include "viewer/PixelWork.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
@@ -47,12 +49,15 @@ void editFromFile(QSize resultSize(QSize), const PixelPass& pass)
     Label* progress = progressText();
     if (progress)
         progress->show();
+    // The result replaces the picture shown and starts no neighbours of its own: the pictures kept
+    // for stepping are let go before the file is read again, not beside the result.
+    DropNeighbourPictures();
     ShowViewerPicture(glViewCurFile, 0);
     ClearViewerPicture();
     QImage result;
     {
         const QImage source = sourcePixels();
-        result = QImage(resultSize(source.size()), QImage::Format_RGB32);
+        result = NewLargeImage(resultSize(source.size()), QImage::Format_RGB32);
         result.fill(Qt::black);
         const int lastRow = result.height() - 1;
         pass(source, result, [progress, lastRow](int row) {
