@@ -6,6 +6,7 @@
 #include "dialogs/BatchRename.h"
 #include "dialogs/FindImages.h"
 #include "framework/FormProcedure.h"
+#include "viewer/SlideShowDialog.h"
 #include "viewer/ViewerFileList.h"
 #include "viewer/ViewerProcedures.h"
 #include "widgets/DriveFolderPicker.h"
@@ -44,7 +45,7 @@ void RegisterFormProcedures()
         const char* name;
         FormProcedure procedure;
     } modalForms[] = {
-        {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", {}},
+        {"FINDIMAGEFORMPROC", FINDIMAGEFORMPROC},     {"SLIDESHOWFORMPROC", SLIDESHOWFORMPROC},
         {"ABOUTPIXAROFORMPROC", ABOUTPIXAROFORMPROC}, {"BATCHRENAMEFORMPROC", BATCHRENAMEFORMPROC},
         {"DriveDirMSFORMPROC", DriveDirMSFORMPROC},   {"GETUSERTEXTTOPFORMPROC", GETUSERTEXTTOPFORMPROC},
     };

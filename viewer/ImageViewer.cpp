@@ -7,12 +7,12 @@
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
 #include "viewer/NeighbourPictures.h"
+#include "viewer/SlideShow.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -81,13 +81,11 @@ void ExitViewer()
 {
     if (glButtonHeldYN == 1 || !IsViewerOpen())
         return;
-    // Asking whether to stop a running or suspended slide show comes with the slide show.
-    if (SlideTimerInterval() > 0 || glSuspendedInterval > 0)
+    if (SlideShowActive()) {
+        AskStopSlideShow();
         return;
-    if (QTimer* timer = ViewerSlideTimer()) {
-        timer->stop();
-        timer->setInterval(0);
     }
+    SetSlideTimerInterval(0);
     glSuspendedInterval = 0;
     if (glFullScreenYN == 1)
         ToggleFullScreen();

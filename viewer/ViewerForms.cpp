@@ -115,6 +115,22 @@ qint32 SlideTimerInterval()
     return timer ? timer->interval() : 0;
 }
 
+void SetSlideTimerInterval(qint32 milliseconds)
+{
+    QTimer* timer = ViewerSlideTimer();
+    if (!timer)
+        return;
+    timer->setInterval(qMax(0, milliseconds));
+    if (milliseconds <= 0) {
+        timer->stop();
+        return;
+    }
+    // A coarse timer may fire a little early, and a tick before the delay is over changes nothing:
+    // the picture would stay for two delays.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->start();
+}
+
 QString ViewerFileNameText()
 {
     const auto* box =

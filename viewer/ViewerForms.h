@@ -36,6 +36,8 @@ ImageControl* ViewerHolderImage();
 // The slide show's tick timer and its interval; 0 without the timer.
 QTimer* ViewerSlideTimer();
 qint32 SlideTimerInterval();
+// The interval is the show's state: above 0 the timer runs with it, 0 stops the timer.
+void SetSlideTimerInterval(qint32 milliseconds);
 
 QString ViewerFileNameText();
 void SetViewerFileNameText(const QString& text);

@@ -4,7 +4,9 @@
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
+#include "viewer/ColourPicker.h"
 #include "viewer/FullScreen.h"
+#include "viewer/SlideShow.h"
 #include "viewer/ViewerFileList.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerZoom.h"
@@ -71,7 +73,7 @@ bool showTopBarAtScreenEdge(double y)
 void ViewerMouseDown(int button, int shift, double x, double y)
 {
     if (button == LeftButton && shift == AltShift) {
-        // Picking the colour under the pointer comes with the viewer's tools.
+        PickColour(x, y);
         return;
     }
     if (button == RightButton) {
@@ -118,11 +120,13 @@ void ViewerMouseMove(int button, int shift, double x, double y)
     }
 }
 
-void ViewerMouseUp()
+void ViewerMouseUp(int button, int shift)
 {
     glDraggingYN = 0;
     if (PictureExceedsView())
         setPointer(StockCursorNo::OpenHand);
     else
         setDefaultPointer();
+    if (button == LeftButton && shift == 0)
+        ResumeSlideShow();
 }

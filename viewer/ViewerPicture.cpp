@@ -177,7 +177,33 @@ void RestoreViewerPicture()
         PaintViewerPicture();
 }
 
+QImage HolderPictureAtNaturalSize()
+{
+    const ImageControl* holder = ViewerHolderImage();
+    if (!holder || holder->picture().isEmpty())
+        return {};
+    const Picture& picture = holder->picture();
+    if (picture.image().size() == picture.naturalSize())
+        return picture.image();
+    return picture.image().scaled(picture.naturalSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool RefuseIconOrCursor()
+{
+    const QString kind = KindSuffix(glViewCurFile);
+    if (kind != QLatin1String(".ICO") && kind != QLatin1String(".CUR"))
+        return false;
+    ShowViewerMessage("Only BMP,GIF,JPG Files Are Allowed.");
+    return true;
+}
+
 void ShowViewerMessage(const QString& text)
 {
     ShowMessageBox("Varnholt Pixaro", 200, 250, text, 0, 0, Colour::Black, Colour::Silver, "ARIAL", 8, "2", "1");
+}
+
+qint16 AskViewerYesNo(const QString& text, qint16 defaultButton)
+{
+    return ShowMessageBox("Varnholt Pixaro", 200, 250, text, 2, defaultButton, Colour::Black, Colour::Silver, "ARIAL",
+                          8, "2", "1");
 }

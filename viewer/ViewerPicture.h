@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,5 +27,14 @@ bool PaintCoversViewerForm();
 // The picture form lost its drawing (first shown, resized): it is made afresh.
 void RestoreViewerPicture();
 
-// The viewer's usual message box.
+// The holder's picture at its natural size (stretched to it when it was decoded smaller); a null
+// image when the holder has none.
+QImage HolderPictureAtNaturalSize();
+
+// Icons and cursors are neither made the wallpaper nor copied: true, after saying so, when the
+// current file is one.
+bool RefuseIconOrCursor();
+
+// The viewer's usual message box, and its Yes/No question (1 for Yes).
 void ShowViewerMessage(const QString& text);
+qint16 AskViewerYesNo(const QString& text, qint16 defaultButton);

@@ -7,6 +7,10 @@
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/PictureEdits.h"
+#include "viewer/ScreenCapture.h"
+#include "viewer/SlideShow.h"
+#include "viewer/ViewerClipboard.h"
 #include "viewer/ViewerFileList.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerMouse.h"
@@ -80,9 +84,13 @@ void clickButton(int Index)
             ExitViewer();
         }
         break;
+    case ViewerButton::SlideShow: OpenSlideShow(); break;
+    case ViewerButton::Wallpaper: SetAsWallpaper(); break;
+    case ViewerButton::CopyToClipboard: CopyPictureToClipboard(); break;
+    case ViewerButton::Rotate: RotatePicture(); break;
     case ViewerButton::Flip: VIEWIMAGEFORMBOTPROC("Text1KeyDown", 0, LeftButton, MappedKey::F(7), 0, 0, 0, 0, 0); break;
     case ViewerButton::Save: VIEWIMAGEFORMBOTPROC("Text1KeyDown", 0, LeftButton, 'S', CtrlShift, 0, 0, 0, 0); break;
-    // The slide show, wallpaper, copy, rotate and AutoTune come with the viewer's tools.
+    case ViewerButton::AutoTune: AutoTunePicture(); break;
     default: break;
     }
 }
@@ -116,8 +124,7 @@ void zoomByKey(const QString& mode)
     PostControlKeyStroke();
 }
 
-// The keys of the picture form, tested in this order. Ctrl+S (save), Ctrl (suspending a slide show),
-// F7 (the flip cycle) and Ctrl+V (paste) come with the viewer's tools.
+// The keys of the picture form, tested in this order.
 void pictureKey(int KeyCode, int Shift)
 {
     if (KeyCode == VirtualKey::Escape || KeyCode == VirtualKey::Backspace)
@@ -138,6 +145,10 @@ void pictureKey(int KeyCode, int Shift)
         ToggleFullScreen();
     else if (KeyCode >= MappedKey::Left && KeyCode <= MappedKey::Down)
         ScrollPictureByKey(KeyCode);
+    else if (KeyCode == 'S' && Shift == CtrlShift)
+        SaveScreenAsBitmap();
+    else if (KeyCode == VirtualKey::Control)
+        SuspendSlideShow();
     else if (KeyCode == MappedKey::F(1) && Shift == 0)
         showHiddenKeys();
     else if (KeyCode == MappedKey::F(2) && Shift == 0)
@@ -152,6 +163,10 @@ void pictureKey(int KeyCode, int Shift)
         clickButton(ViewerButton::CopyToClipboard);
     else if (KeyCode == MappedKey::F(6) && Shift == 0)
         clickButton(ViewerButton::Rotate);
+    else if (KeyCode == MappedKey::F(7) && Shift == 0)
+        CycleFlipMode();
+    else if (KeyCode == 'V' && Shift == CtrlShift)
+        PastePictureFromClipboard();
 }
 
 } // namespace
@@ -179,8 +194,6 @@ void VIEWIMAGEFORMTOPPROC(const QString& EventName, int Index, int Button, int K
     }
 }
 
-// The slide show's tick ("Timer1Timer"), Ctrl's release and the left button's release resuming a
-// suspended show come with the slide show.
 void VIEWIMAGEFORMBOTPROC(const QString& EventName, int, int Button, int KeyCode, int Shift, double X, double Y, qint32,
                           qint32)
 {
@@ -194,7 +207,11 @@ void VIEWIMAGEFORMBOTPROC(const QString& EventName, int, int Button, int KeyCode
     else if (EventName == QLatin1String("FormMouseMove"))
         ViewerMouseMove(Button, Shift, X, Y);
     else if (EventName == QLatin1String("FormMouseUp"))
-        ViewerMouseUp();
+        ViewerMouseUp(Button, Shift);
+    else if (EventName == QLatin1String("Timer1Timer"))
+        SlideShowTick();
+    else if (EventName == QLatin1String("Text1KeyUp") && KeyCode == VirtualKey::Control)
+        ResumeSlideShow();
     else if (EventName == QLatin1String("Text1KeyDown"))
         pictureKey(KeyCode, Shift);
 }

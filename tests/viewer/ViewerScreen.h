@@ -42,3 +42,7 @@ private:
 QList<FileEntry> EntriesOf(const QStringList& paths);
 // A bitmap whose left half is red and right half blue, or top half red and bottom half blue.
 QByteArray TwoColourBmp(int width, int height, Qt::Orientation split);
+// A picture in four quarters: red top left, green top right, blue bottom left, white bottom right.
+QImage QuarteredPicture(int width, int height);
+// A picture as a bitmap file's bytes: its pixels come back exactly.
+QByteArray BmpBytes(const QImage& image);
