@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -24,6 +25,23 @@ void keepModificationTime(const QString& path, const QDateTime& modified)
     QFile file(path);
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+CopyWriteFault* copyWriteFault = nullptr;
+
+// The whole of in, block by block; false when a read or a write failed.
+bool copyBytes(QFile& in, QFileDevice& out, const QString& target)
+{
+    constexpr qint64 Block = 1 << 20;
+    qint64 written = 0;
+    while (!in.atEnd()) {
+        const QByteArray bytes = in.read(Block);
+        if (bytes.isEmpty() || (copyWriteFault && copyWriteFault->fails(target, written)) ||
+            out.write(bytes) != bytes.size())
+            return false;
+        written += bytes.size();
+    }
+    return true;
 }
 
 } // namespace
@@ -65,10 +83,16 @@ bool CopyFile(const QString& source, const QString& target)
     // A FIFO or device would block the copy or never end it: only regular files are copied.
     if (!IsRegularFile(source) || target.isEmpty() || entryExists(target))
         return false;
-    const QDateTime modified = QFileInfo(source).lastModified();
-    if (!QFile::copy(source, target))
+    QFile in(source);
+    QTemporaryFile out(QFileInfo(target).absolutePath() + QStringLiteral("/.pixaro-copy-XXXXXX"));
+    if (!in.open(QIODevice::ReadOnly) || !out.open() || !copyBytes(in, out, target) || !out.flush())
         return false;
-    keepModificationTime(target, modified);
+    out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    out.setPermissions(in.permissions());
+    // A rename that never replaces: a file that appeared meanwhile stays.
+    if (!out.rename(target))
+        return false;
+    out.setAutoRemove(false);
     return true;
 }
 
@@ -81,18 +105,17 @@ bool OverwriteFile(const QString& source, const QString& target)
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    constexpr qint64 Chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(Chunk);
-        if (bytes.isEmpty() || out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
-            break;
-        }
-    }
+    if (!copyBytes(in, out, target))
+        out.cancelWriting();
     if (!out.commit())
         return false;
     keepModificationTime(target, modified);
     return true;
+}
+
+void SetCopyWriteFault(CopyWriteFault* fault)
+{
+    copyWriteFault = fault;
 }
 
 bool Rename(const QString& source, const QString& target)

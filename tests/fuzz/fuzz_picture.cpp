@@ -1,0 +1,28 @@
+// Picture loading as the viewer and the thumbnail views run it: the trailer test for the names
+// that get it, decoding by content under the program's allocation limit, a bounded decode for a
+// large thumbnail and, for files large enough, the cached thumbnail written and read back.
+#include "menu/Thumbnails.h"
+#include "platform/FileSystem.h"
+#include "services/PictureLoading.h"
+#include "tests/fuzz/FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    StartFuzzProcess();
+    // The same bytes under a name that is trailer-tested and one that goes straight to the decoder.
+    static const QString tested = FuzzFolder() + "/picture.jpg";
+    static const QString untested = FuzzFolder() + "/picture.bmp";
+    static const QString cache = CachedThumbnailPath(untested);
+    WriteFuzzFile(tested, data, size);
+    WriteFuzzFile(untested, data, size);
+
+    LoadPictureFile(tested);
+    if (!PassesTrailerTest(untested))
+        LoadPictureFile(untested);
+    ThumbnailPicture(untested, "LARGE", QSize(400, 250));
+    if (qint64(size) > UncachedPictureLength) {
+        ThumbnailPicture(untested, "CACHED");
+        FileSystem::RemoveFile(cache);
+    }
+    return 0;
+}

@@ -1,0 +1,237 @@
+// Writes the seed corpora of the fuzz targets, made by the program's own writers and the tests'
+// byte writers: make_fuzz_seeds FOLDER gives FOLDER/<target>/<seed> for every target. The
+// "picture" seeds hold the corrupt-picture corpus under its own names.
+#include "browser/AlbumFile.h"
+#include "browser/BrowserState.h"
+#include "browser/PathListFile.h"
+#include "platform/Application.h"
+#include "services/Skins.h"
+#include "shell/Settings.h"
+#include "tests/support/CorruptPictures.h"
+#include "tests/support/MetafileBytes.h"
+#include "tests/support/PictureBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTransform>
+
+#include <cstdlib>
+
+namespace {
+
+QString seedRoot;
+
+void write(const QString& target, const QString& name, const QByteArray& bytes)
+{
+    const QString folder = seedRoot + '/' + target;
+    QDir().mkpath(folder);
+    QFile out(folder + '/' + name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        QTextStream(stderr) << "cannot write " << out.fileName() << '\n';
+        std::exit(1);
+    }
+}
+
+QByteArray bytesOf(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+QImage checkerboard(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(200, 30, 30) : qRgb(20, 20, 220));
+    }
+    return image;
+}
+
+void pictureSeeds()
+{
+    for (const CorruptPictures::Sample& sample : CorruptPictures::All())
+        write("picture", sample.name, sample.bytes);
+    write("picture", "bmp.bmp", PictureBytes::Bmp(7, 5));
+    write("picture", "jpeg.jpg", PictureBytes::Jpeg(24, 16));
+    write("picture", "gif.gif", PictureBytes::Gif());
+    write("picture", "ico.ico", PictureBytes::Ico(16));
+    write("picture", "cur.cur", PictureBytes::Cur(32));
+    write("picture", "png.png", PictureBytes::Png(5, 4));
+    write("picture", "run length bmp.bmp", PictureBytes::RunLengthBmp(8, 8));
+    write("picture", "wmf.wmf", MetafileBytes::SampleWmf().bytes());
+    write("picture", "emf.emf", MetafileBytes::SampleEmf().bytes());
+}
+
+void metafileSeeds()
+{
+    using namespace MetafileBytes;
+    const QImage bitmap = checkerboard(6, 4);
+    QList<QPair<QString, Wmf>> wmfs{
+        {"sample", SampleWmf()},
+        {"standard", Wmf().createBrush(Qt::green).selectObject(0).rectangle(QRect(0, 0, 50, 40))},
+        {"mapping", Wmf(QRect(0, 0, 1000, 800), 1000)
+                        .setMapMode(8)
+                        .setWindowOrg({10, 10})
+                        .setWindowExt({500, 400})
+                        .setViewportOrg({0, 0})
+                        .setViewportExt({200, 160})
+                        .ellipse(QRect(20, 20, 300, 200))},
+        {"shapes", Wmf(QRect(0, 0, 4000, 3000), 1440)
+                       .createPen(Qt::blue, 30, 2)
+                       .selectObject(0)
+                       .createBrush(Qt::yellow, 2, 3)
+                       .selectObject(1)
+                       .pie(QRect(100, 100, 2000, 1500), {2000, 100}, {100, 1500})
+                       .polygon({{0, 0}, {3000, 200}, {1500, 2800}})
+                       .polyline({{10, 10}, {3900, 2900}, {10, 2900}})
+                       .deleteObject(0)},
+        {"clip and state", Wmf(QRect(0, 0, 4000, 3000), 1440)
+                               .saveDC()
+                               .intersectClipRect(QRect(500, 500, 1000, 1000))
+                               .createBrush(Qt::red)
+                               .selectObject(0)
+                               .rectangle(QRect(0, 0, 4000, 3000))
+                               .restoreDC(-1)},
+        {"bitmap", Wmf(QRect(0, 0, 2000, 2000), 1440).stretchDib(QRect(100, 100, 1200, 800), bitmap)},
+    };
+    for (const auto& [name, wmf] : wmfs)
+        write("wmf", name, wmf.bytes());
+
+    QTransform turned;
+    turned.rotate(30);
+    QList<QPair<QString, Emf>> emfs{
+        {"sample", SampleEmf()},
+        {"mapping", Emf(QRect(0, 0, 5000, 4000))
+                        .setMapMode(8)
+                        .setWindowOrg({5, 5})
+                        .setWindowExt({300, 200})
+                        .setViewportOrg({0, 0})
+                        .setViewportExt({150, 100})
+                        .ellipse(QRect(10, 10, 200, 100))},
+        {"shapes", Emf(QRect(0, 0, 8000, 6000))
+                       .createPen(1, Qt::blue, 3, 1)
+                       .selectObject(1)
+                       .createBrush(2, Qt::yellow, 2, 4)
+                       .selectObject(2)
+                       .pie(QRect(10, 10, 200, 150), {200, 10}, {10, 150})
+                       .polygon16({{0, 0}, {250, 20}, {120, 200}})
+                       .polyBezier16({{0, 0}, {50, 200}, {150, -50}, {300, 200}})
+                       .polyline({{1, 1}, {299, 1}, {299, 199}})
+                       .deleteObject(2)},
+        {"path", Emf(QRect(0, 0, 8000, 6000))
+                     .beginPath()
+                     .moveTo({10, 10})
+                     .lineTo({200, 30})
+                     .lineTo({100, 180})
+                     .endPath()
+                     .fillPath()},
+        {"clip, state and transform", Emf(QRect(0, 0, 8000, 6000))
+                                          .saveDC()
+                                          .setWorldTransform(turned)
+                                          .intersectClipRect(QRect(20, 20, 100, 100))
+                                          .createBrush(1, Qt::red)
+                                          .selectObject(1)
+                                          .rectangle(QRect(0, 0, 300, 200))
+                                          .restoreDC(-1)},
+        {"bitmap", Emf(QRect(0, 0, 8000, 6000)).stretchDiBits(QRect(10, 10, 120, 80), bitmap)},
+        {"text", Emf(QRect(0, 0, 8000, 6000))
+                     .createFont(1, -30, "Liberation Serif")
+                     .selectObject(1)
+                     .setTextColour(Qt::darkGreen)
+                     .textOut({5, 5}, QStringLiteral("Grüße"))},
+    };
+    for (const auto& [name, emf] : emfs)
+        write("emf", name, emf.bytes());
+
+    for (const CorruptPictures::Sample& sample : CorruptPictures::All()) {
+        if (sample.name.endsWith(".wmf") || sample.name.endsWith(".emf"))
+            write(sample.name.right(3), sample.name, sample.bytes);
+    }
+}
+
+void settingsSeeds()
+{
+    const struct
+    {
+        const char* name;
+        QString folder;
+        QString view;
+        qint16 skin;
+    } states[] = {
+        {"home, large", QDir::homePath(), "LARGE", 0},
+        {"root, cached", "/", "CACHED", 14},
+        {"missing folder, list", "/no/such/folder", "NONE", 7},
+        {"long folder", '/' + QString(300, 'x'), "SOMETHING", -3},
+        {"unicode folder", QStringLiteral("/tmp/Grüße"), "LARGE", 99},
+    };
+    for (const auto& state : states) {
+        QFile::remove(SettingsFilePath());
+        glCurFolderName = state.folder;
+        glCurThumbNailType = state.view;
+        glCurSkinNo = state.skin;
+        SaveSettings();
+        write("settings", state.name, bytesOf(SettingsFilePath()));
+    }
+    write("settings", "short", "/tmp");
+}
+
+void pathListSeeds()
+{
+    const QString file = PathListFileName();
+    QFile::remove(file);
+    QFile(file).open(QIODevice::WriteOnly);
+    write("pathlist", "empty", {});
+    for (const QString& path : {QStringLiteral("/home/someone/Pictures"), QStringLiteral("/tmp/100% sure"),
+                                QStringLiteral("/media/usb/Фото/Grüße"), QStringLiteral("/srv/😀")}) {
+        AppendPathListRecord(file, path);
+        write("pathlist", QString::number(bytesOf(file).count('\0')) + " records", bytesOf(file));
+    }
+    MarkPathListRecordDeleted(file, "/tmp/100% sure");
+    write("pathlist", "one deleted", bytesOf(file));
+}
+
+void albumSeeds()
+{
+    const QString file = AlbumFilePath("PHOTO", "Seed");
+    QDir().mkpath(AlbumFolder("PHOTO"));
+    AlbumWriter empty(file);
+    empty.Commit();
+    write("album", "header only", bytesOf(file));
+    AlbumWriter album(file);
+    for (const QString& path : {QStringLiteral("/etc/passwd"), QStringLiteral("/no/such/file.jpg"),
+                                QStringLiteral("/tmp"), QStringLiteral("relative/x.jpg"), QStringLiteral("/etc/hosts")})
+        album.AddPath(path);
+    album.Commit();
+    write("album", "five lines", bytesOf(file));
+    write("album", "lone carriage returns", "#EXTM3U\r/etc/passwd\r\r\n  /etc/hosts  \n");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: make_fuzz_seeds FOLDER\n";
+        return 2;
+    }
+    // The program's own writers put their files in the data folder: a private one.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    SetApplicationNames();
+    seedRoot = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QDir(seedRoot).removeRecursively();
+    pictureSeeds();
+    metafileSeeds();
+    settingsSeeds();
+    pathListSeeds();
+    albumSeeds();
+    return 0;
+}
