@@ -13,6 +13,15 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered before the single-instance check and without a display.
+    const QString reply = CommandLineReply(arguments);
+    if (!reply.isEmpty()) {
+        QTextStream(stdout) << reply;
+        return 0;
+    }
     SetApplicationNames();
     const QString dataFolder = ProgramDataFolder();
     const SingleInstanceLock instance(dataFolder);
