@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/FormProcedureTable.h"
 #include "framework/MDITForm.h"
 #include "platform/AppFolders.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
                             << "); starting without the single-instance check, settings will not be saved\n";
     }
     QApplication app(argc, argv);
+    // The desktop entry and the theme icons are installed under this name.
+    QGuiApplication::setDesktopFileName("pixaro");
+    QApplication::setWindowIcon(AppIcon());
     ConfigureApplication();
     RegisterFormProcedures();
 

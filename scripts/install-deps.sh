@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6test6 qt6-qpa-plugins
   fonts-liberation fonts-dejavu-core fontconfig
   libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool desktop-file-utils
 )
 
 missing=()
