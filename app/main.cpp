@@ -1,3 +1,4 @@
+#include "app/AppIcon.h"
 #include "app/FormProcedureTable.h"
 #include "framework/MDITForm.h"
 #include "platform/AppFolders.h"
@@ -13,6 +14,15 @@
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered before the single-instance check and without a display.
+    const QString reply = CommandLineReply(arguments);
+    if (!reply.isEmpty()) {
+        QTextStream(stdout) << reply;
+        return 0;
+    }
     SetApplicationNames();
     const QString dataFolder = ProgramDataFolder();
     const SingleInstanceLock instance(dataFolder);
@@ -24,6 +34,9 @@ int main(int argc, char* argv[])
                             << "); starting without the single-instance check, settings will not be saved\n";
     }
     QApplication app(argc, argv);
+    // The desktop entry and the theme icons are installed under this name.
+    QGuiApplication::setDesktopFileName("pixaro");
+    QApplication::setWindowIcon(AppIcon());
     ConfigureApplication();
     RegisterFormProcedures();
 

@@ -2,45 +2,28 @@
 // photographs in the large and the cached view, each beside the same work done by Qt alone.
 // Run from a release build on a 1024 x 768 screen, for example
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_browser
-#include "bench/PhotoLike.h"
+#include "bench/BenchSupport.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "browser/FileList.h"
-#include "browser/FolderList.h"
-#include "framework/MDITForm.h"
 #include "framework/TForm.h"
-#include "framework/WheelHook.h"
 #include "menu/Thumbnails.h"
-#include "platform/Application.h"
-#include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
-#include "services/Skins.h"
 #include "services/TextMeasure.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-#include <ctime>
 
 namespace {
-
-QTemporaryDir& workFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // 100,000 files, a fifth of them pictures, and 1,000 sub-folders; made once.
 QString bigFolder()
 {
     static QString folder;
     if (folder.isEmpty()) {
-        folder = workFolder().path() + "/big";
+        folder = BenchFolder() + "/big";
         QDir().mkpath(folder);
         for (int i = 0; i < 100000; ++i) {
             QFile file(folder + QStringLiteral("/file%1.%2").arg(i, 6, 10, QChar('0')).arg(i % 5 == 0 ? "jpg" : "txt"));
@@ -53,65 +36,11 @@ QString bigFolder()
     return folder;
 }
 
-// A folder of photographs of the given size; made once per size.
-QString photoFolder(int width, int height, int count)
-{
-    const QString folder = workFolder().path() + QStringLiteral("/%1 photos %2x%3").arg(count).arg(width).arg(height);
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        for (int i = 0; i < count; ++i) {
-            if (!WritePhotoLikeJpeg(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), width, height,
-                                    static_cast<quint32>(i + 1)))
-                qFatal("cannot write a photograph");
-        }
-    }
-    return folder;
-}
-
-void showFolder(const QString& folder, const QString& view)
-{
-    glCurFolderName = folder;
-    glCurThumbNailType = view;
-    ShowFolderList(QString(), 1);
-    ProcessPendingEvents();
-}
-
-// The processor time of every thread of the program over a benchmark's loop, per iteration: on a
-// machine whose other core is busy, the page's decode on two cores is judged by the work it does.
-class AllThreadsCpu
-{
-public:
-    explicit AllThreadsCpu(benchmark::State& state) : m_state(state), m_start(std::clock()) {}
-    ~AllThreadsCpu()
-    {
-        const double ms = 1000.0 * double(std::clock() - m_start) / CLOCKS_PER_SEC;
-        m_state.counters["cpu_all_threads_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
-    }
-
-private:
-    benchmark::State& m_state;
-    std::clock_t m_start;
-};
-
-// The files whose pictures the file list's page shows.
-QStringList pagePictures()
-{
-    QStringList paths;
-    const TForm* form = glFileListMenu.GetMenuForm();
-    for (int k : form->loadedIndexes(ArrayId::Image1)) {
-        // The cells hold their text as the list shows it, with a space before the path.
-        const QString path = form->element(ArrayId::Image1, k)->property("Tag").toString().trimmed();
-        if (!path.isEmpty())
-            paths.append(path);
-    }
-    return paths;
-}
-
 void FolderOf100000ToFirstPage(benchmark::State& state)
 {
     const QString folder = bigFolder();
     for (auto _ : state)
-        showFolder(folder, "NONE");
+        ShowFolderInView(folder, "NONE");
     state.counters["files"] = double(glFileList.size() - 1);
 }
 BENCHMARK(FolderOf100000ToFirstPage)->Unit(benchmark::kMillisecond);
@@ -130,20 +59,20 @@ BENCHMARK(FolderOf100000BareListing)->Unit(benchmark::kMillisecond);
 // The large view's first page: every picture decoded shrunk to its cell.
 void LargePage(benchmark::State& state)
 {
-    const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 6);
     const AllThreadsCpu cpu(state);
     for (auto _ : state)
-        showFolder(folder, "LARGE");
-    state.counters["pictures"] = double(pagePictures().size());
+        ShowFolderInView(folder, "LARGE");
+    state.counters["pictures"] = double(PagePictures().size());
 }
 BENCHMARK(LargePage)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same pictures decoded by QImageReader scaled to the same cells, on one core.
 void LargePageReaderAlone(benchmark::State& state)
 {
-    const QString folder = photoFolder(int(state.range(0)), int(state.range(1)), 6);
-    showFolder(folder, "LARGE");
-    const QStringList paths = pagePictures();
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 6);
+    ShowFolderInView(folder, "LARGE");
+    const QStringList paths = PagePictures();
     // The bound the list decodes to: a fifth beyond the cell's picture area.
     const int cellWidth = glFileListMenu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label1, 1)->width();
     const int rowHeight = RoundToInt(MeasureLineHeight(nullptr, "ARIAL", RoundToInt(130 / glScaleX), "1"));
@@ -162,33 +91,33 @@ BENCHMARK(LargePageReaderAlone)->Args({4000, 3000})->Args({6000, 4000})->Unit(be
 
 void CachedPageCold(benchmark::State& state)
 {
-    const QString folder = photoFolder(4000, 3000, 25);
+    const QString folder = PhotoFolder(4000, 3000, 25);
     const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         state.PauseTiming();
         QDir(folder + "/STNF").removeRecursively();
         state.ResumeTiming();
-        showFolder(folder, "CACHED");
+        ShowFolderInView(folder, "CACHED");
     }
-    state.counters["pictures"] = double(pagePictures().size());
+    state.counters["pictures"] = double(PagePictures().size());
 }
 BENCHMARK(CachedPageCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CachedPageWarm(benchmark::State& state)
 {
-    const QString folder = photoFolder(4000, 3000, 25);
-    showFolder(folder, "CACHED");
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "CACHED");
     for (auto _ : state)
-        showFolder(folder, "CACHED");
+        ShowFolderInView(folder, "CACHED");
 }
 BENCHMARK(CachedPageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of the cold page: the 25 photographs decoded shrunk to the thumbnail, on one core.
 void CachedPageReaderAlone(benchmark::State& state)
 {
-    const QString folder = photoFolder(4000, 3000, 25);
-    showFolder(folder, "CACHED");
-    const QStringList paths = pagePictures();
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "CACHED");
+    const QStringList paths = PagePictures();
     const AllThreadsCpu cpu(state);
     for (auto _ : state) {
         for (const QString& path : paths) {
@@ -205,8 +134,8 @@ BENCHMARK(CachedPageReaderAlone)->Unit(benchmark::kMillisecond);
 // The floor of the warm page: the cache files read back alone.
 void CachedPageCacheFilesAlone(benchmark::State& state)
 {
-    const QString folder = photoFolder(4000, 3000, 25);
-    showFolder(folder, "CACHED");
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "CACHED");
     const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
     for (auto _ : state) {
         for (const QString& name : caches) {
@@ -223,17 +152,5 @@ BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    ConfigureApplication();
-    InitScreenMetrics();
-    BuildSkinTable();
-    MDITForm mainFrame;
-    mainFrame.showMaximisedOnScreen();
-    glMainFrame = &mainFrame;
-    EnsureListBaseForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv);
 }

@@ -1,19 +1,17 @@
 // The list engine: building and paging long lists, and a page of large thumbnails.
-#include "framework/MDITForm.h"
+#include "bench/BenchSupport.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
 #include "menu/MenuClass.h"
 #include "menu/Thumbnails.h"
-#include "platform/Application.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -70,22 +68,11 @@ BENCHMARK(PageDownThousandTimes)->Arg(100000)->Unit(benchmark::kMillisecond);
 // Ten 12-megapixel photographs, written once.
 const QStringList& photos()
 {
-    static QTemporaryDir dir;
     static QStringList paths;
     if (paths.isEmpty()) {
-        QImage image(4000, 3000, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, Qt::darkBlue);
-        gradient.setColorAt(1, Qt::yellow);
-        painter.fillRect(image.rect(), gradient);
-        for (int i = 0; i < 400; ++i)
-            painter.fillRect((i * 97) % 3900, (i * 61) % 2900, 100, 100, QColor::fromHsv(i % 360, 200, 200));
-        painter.end();
-        for (int i = 0; i < 10; ++i) {
-            paths.append(dir.path() + QStringLiteral("/photo%1.jpg").arg(i));
-            image.save(paths.last(), "JPG", 90);
-        }
+        const QString folder = PhotoFolder(4000, 3000, 10);
+        for (const QString& name : QDir(folder).entryList({"*.jpg"}, QDir::Files, QDir::Name))
+            paths.append(folder + '/' + name);
     }
     return paths;
 }
@@ -116,16 +103,5 @@ BENCHMARK(DecodeTenPhotosWithReaderAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    ConfigureApplication();
-    InitScreenMetrics();
-    MDITForm mainFrame;
-    mainFrame.showMaximisedOnScreen();
-    glMainFrame = &mainFrame;
-    EnsureListBaseForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv);
 }

@@ -2,25 +2,17 @@
 // Windows and enhanced metafile thumbnails in the cached view, cold and warm; each beside the same
 // drawing or reading done by Qt alone. Run from a release build on a 1024 x 768 screen, e.g.
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_metafiles
+#include "bench/BenchSupport.h"
 #include "bench/ClipArtLike.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
-#include "browser/FolderList.h"
-#include "framework/MDITForm.h"
 #include "framework/TForm.h"
-#include "framework/WheelHook.h"
 #include "menu/Thumbnails.h"
-#include "platform/Application.h"
 #include "platform/Picture.h"
-#include "platform/Timing.h"
-#include "services/ScreenMetrics.h"
-#include "services/Skins.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
@@ -28,12 +20,6 @@
 namespace {
 
 const QSize DrawingSize(800, 600);
-
-QTemporaryDir& workFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -64,8 +50,8 @@ const Drawing& bigDrawing()
     static const Drawing drawing = [] {
         Drawing made;
         made.shapes = ClipArtLikeShapes(1449, DrawingSize, 1);
-        made.emf = workFolder().path() + "/big.emf";
-        made.wmf = workFolder().path() + "/big.wmf";
+        made.emf = BenchFolder() + "/big.emf";
+        made.wmf = BenchFolder() + "/big.wmf";
         writeFile(made.emf, ClipArtLikeEmf(made.shapes, DrawingSize));
         writeFile(made.wmf, ClipArtLikeWmf(made.shapes, DrawingSize));
         return made;
@@ -115,7 +101,7 @@ QString clipArtFolder()
 {
     static QString folder;
     if (folder.isEmpty()) {
-        folder = workFolder().path() + "/clip art";
+        folder = BenchFolder() + "/clip art";
         QDir().mkpath(folder);
         for (int i = 0; i < PageDrawings; ++i) {
             const QList<ClipArtShape> shapes = ClipArtLikeShapes(300, DrawingSize, quint32(i + 1));
@@ -132,23 +118,6 @@ QString clipArtFolder()
     return folder;
 }
 
-void showFolder(const QString& folder, const QString& view)
-{
-    glCurFolderName = folder;
-    glCurThumbNailType = view;
-    ShowFolderList(QString(), 1);
-    ProcessPendingEvents();
-}
-
-int pagePictures()
-{
-    const TForm* form = glFileListMenu.GetMenuForm();
-    int pictures = 0;
-    for (int k : form->loadedIndexes(ArrayId::Image1))
-        pictures += !form->element(ArrayId::Image1, k)->property("Tag").toString().isEmpty();
-    return pictures;
-}
-
 void CachedMetafilePageCold(benchmark::State& state)
 {
     const QString folder = clipArtFolder();
@@ -156,19 +125,19 @@ void CachedMetafilePageCold(benchmark::State& state)
         state.PauseTiming();
         QDir(folder + "/STNF").removeRecursively();
         state.ResumeTiming();
-        showFolder(folder, "CACHED");
+        ShowFolderInView(folder, "CACHED");
     }
-    state.counters["pictures"] = pagePictures();
+    state.counters["pictures"] = int(PagePictures().size());
 }
 BENCHMARK(CachedMetafilePageCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CachedMetafilePageWarm(benchmark::State& state)
 {
     const QString folder = clipArtFolder();
-    showFolder(folder, "CACHED");
+    ShowFolderInView(folder, "CACHED");
     for (auto _ : state)
-        showFolder(folder, "CACHED");
-    state.counters["pictures"] = pagePictures();
+        ShowFolderInView(folder, "CACHED");
+    state.counters["pictures"] = int(PagePictures().size());
 }
 BENCHMARK(CachedMetafilePageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -212,7 +181,7 @@ BENCHMARK(CachedPagePaintedAlone)->Unit(benchmark::kMillisecond);
 void CachedPageCacheFilesAlone(benchmark::State& state)
 {
     const QString folder = clipArtFolder();
-    showFolder(folder, "CACHED");
+    ShowFolderInView(folder, "CACHED");
     const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
     for (auto _ : state) {
         for (const QString& name : caches) {
@@ -229,17 +198,5 @@ BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    ConfigureApplication();
-    InitScreenMetrics();
-    BuildSkinTable();
-    MDITForm mainFrame;
-    mainFrame.showMaximisedOnScreen();
-    glMainFrame = &mainFrame;
-    EnsureListBaseForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv);
 }

@@ -3,15 +3,12 @@
 // each beside the same work done by Qt alone. Run from a release build on a 1024 x 768 screen:
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_viewer
 // Run the Page Down benchmarks on their own (--benchmark_filter=PageDown) for their peak memory.
+#include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
 #include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
-#include "framework/WheelHook.h"
-#include "platform/Application.h"
 #include "platform/Timing.h"
-#include "services/ScreenMetrics.h"
-#include "services/Skins.h"
 #include "services/WindowServices.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/ViewerFileList.h"
@@ -27,33 +24,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QTemporaryDir& workFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// A folder of photographs of the given size; made once per size.
-QString photoFolder(int width, int height, int count)
-{
-    const QString folder = workFolder().path() + QStringLiteral("/photos%1x%2").arg(width).arg(height);
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        for (int i = 0; i < count; ++i) {
-            if (!WritePhotoLikeJpeg(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), width, height,
-                                    static_cast<quint32>(i + 1)))
-                qFatal("cannot write a photograph");
-        }
-    }
-    return folder;
-}
 
 QList<FileEntry> listOf(const QString& folder)
 {
@@ -143,7 +118,7 @@ protected:
 // Opening on a 24-megapixel photograph, to the picture painted and full screen entered.
 void OpenToFirstPaint24MP(benchmark::State& state)
 {
-    const QString folder = photoFolder(6000, 4000, 1);
+    const QString folder = PhotoFolder(6000, 4000, 1);
     const QList<FileEntry> list = listOf(folder);
     for (auto _ : state) {
         OpenImageViewer(list, folder, pathOf(list.first()));
@@ -158,7 +133,7 @@ BENCHMARK(OpenToFirstPaint24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor: QImageReader decoding the same photograph.
 void DecodeAlone24MP(benchmark::State& state)
 {
-    const QString path = pathOf(listOf(photoFolder(6000, 4000, 1)).first());
+    const QString path = pathOf(listOf(PhotoFolder(6000, 4000, 1)).first());
     for (auto _ : state) {
         QImageReader reader(path);
         benchmark::DoNotOptimize(reader.read());
@@ -170,7 +145,7 @@ BENCHMARK(DecodeAlone24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 // key to the painted picture is timed. The peak memory is counted above the start.
 void pageDown(benchmark::State& state, int pauseMs)
 {
-    const QString folder = photoFolder(4000, 3000, 50);
+    const QString folder = PhotoFolder(4000, 3000, 50);
     const QList<FileEntry> list = listOf(folder);
     const qint64 startKB = statusKB("VmRSS:");
     resetPeakMemory();
@@ -210,7 +185,7 @@ class DecodedPhotographs
 public:
     DecodedPhotographs()
     {
-        const QList<FileEntry> list = listOf(photoFolder(4000, 3000, 50));
+        const QList<FileEntry> list = listOf(PhotoFolder(4000, 3000, 50));
         for (int i = 0; i < 16; ++i)
             m_pictures.append(QImageReader(pathOf(list.at(i))).read());
     }
@@ -262,7 +237,7 @@ BENCHMARK(PaintDecoded12MPNoPause)->Unit(benchmark::kMillisecond)->UseRealTime()
 // Dragging a 24-megapixel picture at 350 % by 8 pixels a move, to the moved picture painted.
 void Drag24MPAt350(benchmark::State& state)
 {
-    const QString folder = photoFolder(6000, 4000, 1);
+    const QString folder = PhotoFolder(6000, 4000, 1);
     const QList<FileEntry> list = listOf(folder);
     OpenImageViewer(list, folder, pathOf(list.first()));
     for (int i = 0; i < 10; ++i)
@@ -285,7 +260,7 @@ BENCHMARK(Drag24MPAt350)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor: the same picture drawn at 350 % into the screen and shown.
 void PaintAt350Alone24MP(benchmark::State& state)
 {
-    const QImage picture = QImageReader(pathOf(listOf(photoFolder(6000, 4000, 1)).first())).read();
+    const QImage picture = QImageReader(pathOf(listOf(PhotoFolder(6000, 4000, 1)).first())).read();
     BareSurface surface(glMainFrame->clientArea());
     const QSize shown = picture.size() * 3.5;
     int step = 0;
@@ -302,21 +277,10 @@ BENCHMARK(PaintAt350Alone24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    ConfigureApplication();
-    InitScreenMetrics();
-    BuildSkinTable();
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
-                           VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
-    MDITForm mainFrame;
-    mainFrame.showMaximisedOnScreen();
-    glMainFrame = &mainFrame;
-    EnsureListBaseForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] {
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
+                               VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
+    });
 }

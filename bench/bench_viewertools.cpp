@@ -6,16 +6,12 @@
 // release build on a 1024 x 768 screen:
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_viewertools
 // Run RotationPeakMemory12MP on its own (--benchmark_filter=PeakMemory) for its peak memory.
+#include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
 #include "framework/FormProcedure.h"
-#include "framework/MDITForm.h"
 #include "framework/TForm.h"
-#include "framework/WheelHook.h"
 #include "framework/controls/Label.h"
-#include "platform/Application.h"
 #include "services/Numbers.h"
-#include "services/ScreenMetrics.h"
-#include "services/Skins.h"
 #include "services/WindowServices.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/PictureEdits.h"
@@ -24,11 +20,9 @@
 #include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <QTransform>
 
 #include <benchmark/benchmark.h>
@@ -42,18 +36,12 @@ namespace {
 
 constexpr int Angle = 45;
 
-QTemporaryDir& workFolder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // One photograph of 4000 x 3000 in a folder of its own.
 QString photograph()
 {
-    const QString path = workFolder().path() + "/photo/IMG_0001.jpg";
+    const QString path = BenchFolder() + "/photo/IMG_0001.jpg";
     if (!QFile::exists(path)) {
-        QDir().mkpath(workFolder().path() + "/photo");
+        QDir().mkpath(BenchFolder() + "/photo");
         if (!WritePhotoLikeJpeg(path, 4000, 3000, 7))
             qFatal("cannot write a photograph");
     }
@@ -296,21 +284,10 @@ BENCHMARK(RotationPeakMemory12MP)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    SetApplicationNames();
-    QApplication app(argc, argv);
-    ConfigureApplication();
-    InitScreenMetrics();
-    BuildSkinTable();
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
-                           VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
-    MDITForm mainFrame;
-    mainFrame.showMaximisedOnScreen();
-    glMainFrame = &mainFrame;
-    EnsureListBaseForm();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunScreenBenchmarks(argc, argv, [] {
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
+        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
+                               VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
+    });
 }

@@ -44,16 +44,8 @@ QImage thumbnailOf(const Picture& picture)
     return surface;
 }
 
-} // namespace
-
-QString CachedThumbnailPath(const QString& path)
-{
-    const QString trimmed = TrimSpaces(path);
-    const qsizetype cut = trimmed.lastIndexOf(FileSystem::Separator) + 1;
-    return trimmed.left(cut) + "STNF" + FileSystem::Separator + trimmed.mid(cut) + ".STNF";
-}
-
-Picture CachedThumbnailPicture(const QString& path)
+// A small file is shown as it is; fitInto bounds its decode (a tiny metafile may claim a huge size).
+Picture CachedThumbnailPicture(const QString& path, QSize fitInto = QSize())
 {
     const QString source = TrimSpaces(path);
     const qint64 length = FileSystem::Length(source);
@@ -61,7 +53,7 @@ Picture CachedThumbnailPicture(const QString& path)
     if (length < 0)
         return Picture(StockIcon(StockIconNo::Failed));
     if (length <= UncachedPictureLength)
-        return LoadPictureFile(source);
+        return LoadPictureFile(source, fitInto);
     const QString cacheFile = CachedThumbnailPath(source);
     const QString cacheFolder = cacheFile.left(cacheFile.lastIndexOf(FileSystem::Separator));
     if (FileSystem::IsRegularFile(cacheFile)) {
@@ -83,6 +75,15 @@ Picture CachedThumbnailPicture(const QString& path)
     return Picture(thumbnail);
 }
 
+} // namespace
+
+QString CachedThumbnailPath(const QString& path)
+{
+    const QString trimmed = TrimSpaces(path);
+    const qsizetype cut = trimmed.lastIndexOf(FileSystem::Separator) + 1;
+    return trimmed.left(cut) + "STNF" + FileSystem::Separator + trimmed.mid(cut) + ".STNF";
+}
+
 Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto)
 {
     if (IsMovieFile(path))
@@ -92,7 +93,7 @@ Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto
     if (view == QLatin1String("LARGE"))
         return LoadPictureFile(path, fitInto);
     if (view == QLatin1String("CACHED"))
-        return CachedThumbnailPicture(path);
+        return CachedThumbnailPicture(path, fitInto);
     return {};
 }
 

@@ -8,7 +8,7 @@ packages=(
   libwmf-dev libuemf-dev
   fonts-liberation fonts-dejavu-core fontconfig fonts-urw-base35
   libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool desktop-file-utils
 )
 
 missing=()

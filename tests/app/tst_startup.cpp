@@ -33,6 +33,8 @@ class TestStartup : public PixaroTest
 
 private slots:
     void secondStartEndsAtOnce();
+    void helpAndVersionNeedNoWindow_data();
+    void helpAndVersionNeedNoWindow();
     void unusableDataFolderStillStarts_data();
     void unusableDataFolderStillStarts();
     void signalsEndTheNormalWay_data();
@@ -106,6 +108,39 @@ void TestStartup::secondStartEndsAtOnce()
     QVERIFY(other.waitForFinished(20000));
     first.terminate();
     QVERIFY(first.waitForFinished(20000));
+}
+
+void TestStartup::helpAndVersionNeedNoWindow_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("begins");
+    QTest::newRow("--help") << "--help"
+                            << "Usage: pixaro [PICTURE]\n";
+    QTest::newRow("--version") << "--version"
+                               << "Varnholt Pixaro " PIXARO_VERSION "\n";
+}
+
+// Answered with no display to open a window on, and before the data folder is made or locked.
+void TestStartup::helpAndVersionNeedNoWindow()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, begins);
+    TempTree tree;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", tree.path("data"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(env);
+    program.start(PIXARO_BINARY, {argument});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(out.startsWith(begins), qPrintable(out));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    QVERIFY(!QFileInfo::exists(tree.path("data")));
 }
 
 void TestStartup::unusableDataFolderStillStarts_data()

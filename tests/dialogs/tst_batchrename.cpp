@@ -6,6 +6,7 @@
 #include "framework/controls/Label.h"
 #include "services/ScreenMetrics.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 #include "widgets/SkinnedButton.h"
@@ -53,12 +54,7 @@ void clickUseOld(TFormModal& form)
 Answer Run(const QString& oldName, const std::function<void(TFormModal&)>& steps)
 {
     QTimer::singleShot(0, [steps] {
-        QPointer<TFormModal> form;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* modal = qobject_cast<TFormModal*>(window);
-            if (modal && modal->isVisible() && modal->Tag == "BATCHRENAMEFORMPROC")
-                form = modal;
-        }
+        const QPointer<TFormModal> form = ShownDialog("BATCHRENAMEFORMPROC");
         if (!form) {
             QFAIL("the batch rename dialog is not shown");
             return;

@@ -9,6 +9,7 @@
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
@@ -27,8 +28,7 @@ namespace {
 
 TFormModal* findDialog()
 {
-    auto* form = qobject_cast<TFormModal*>(QApplication::activeModalWidget());
-    return form && form->Tag == "FINDIMAGEFORMPROC" ? form : nullptr;
+    return ShownDialog("FINDIMAGEFORMPROC");
 }
 
 QLineEdit* box(TFormModal& form, int index)

@@ -9,6 +9,7 @@
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/ProgressWatch.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
@@ -49,12 +50,7 @@ struct BatchAnswer
 void AnswerBatchRenameSoon(const BatchAnswer& answer)
 {
     QTimer::singleShot(0, [answer] {
-        QPointer<TFormModal> form;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* modal = qobject_cast<TFormModal*>(window);
-            if (modal && modal->isVisible() && modal->Tag == "BATCHRENAMEFORMPROC")
-                form = modal;
-        }
+        const QPointer<TFormModal> form = ShownDialog("BATCHRENAMEFORMPROC");
         if (!form) {
             QFAIL("the batch rename dialog is not shown");
             return;

@@ -31,6 +31,8 @@ private slots:
     void commandLineFolder_data();
     void commandLineFolder();
     void relativeCommandLineMadeAbsolute();
+    void helpAndVersionOnlyAlone_data();
+    void helpAndVersionOnlyAlone();
     void firstStartBuildsTheBars();
     void firstBuildAloneLoadsThePathList();
     void commandLineFolderIsTaken();
@@ -74,6 +76,43 @@ void TestMainScreen::commandLineFolder()
 {
     QFETCH(QString, commandLine);
     QTEST(CommandLineFolder(commandLine), "folder");
+}
+
+void TestMainScreen::helpAndVersionOnlyAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("replyBegins");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: pixaro [PICTURE]\n"
+                            << "";
+    QTest::newRow("--version") << QStringList{"--version"} << "Varnholt Pixaro " PIXARO_VERSION "\n"
+                               << "";
+    // Everything else is the one path of a picture.
+    QTest::newRow("--help and more") << QStringList{"--help", "me.jpg"} << ""
+                                     << "/home/u/--help me.jpg";
+    QTest::newRow("another case") << QStringList{"--HELP"} << ""
+                                  << "/home/u/--HELP";
+    QTest::newRow("short form") << QStringList{"-h"} << ""
+                                << "/home/u/-h";
+    QTest::newRow("a path ending in --help") << QStringList{"/x/--help"} << ""
+                                             << "/x/--help";
+    QTest::newRow("nothing") << QStringList() << ""
+                             << "";
+}
+
+void TestMainScreen::helpAndVersionOnlyAlone()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, replyBegins);
+    const QString reply = CommandLineReply(arguments);
+    if (replyBegins.isEmpty()) {
+        QCOMPARE(reply, QString());
+        QTEST(CommandLineText(arguments, "/home/u"), "commandLine");
+    } else {
+        QVERIFY2(reply.startsWith(replyBegins), qPrintable(reply));
+        QVERIFY(reply.endsWith('\n'));
+    }
 }
 
 void TestMainScreen::relativeCommandLineMadeAbsolute()

@@ -12,6 +12,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
@@ -48,12 +49,7 @@ QStringList makeFiles(TempTree& tree, const QStringList& names = {"a.jpg", "b.jp
 
 TFormModal* shownDialog()
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* modal = qobject_cast<TFormModal*>(window);
-        if (modal && modal->isVisible() && modal->Tag == QLatin1String("SLIDESHOWFORMPROC"))
-            return modal;
-    }
-    return nullptr;
+    return ShownDialog("SLIDESHOWFORMPROC");
 }
 
 QLineEdit* box(TFormModal& form, int index)

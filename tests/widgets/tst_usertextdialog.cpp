@@ -5,6 +5,7 @@
 #include "framework/controls/Label.h"
 #include "services/ScreenMetrics.h"
 #include "tests/support/PixaroTest.h"
+#include "tests/support/ShownDialog.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
 #include "widgets/SkinnedButton.h"
@@ -42,12 +43,7 @@ Answer Run(const QString& text, const QString& title, const QString& mode, const
            const std::function<void(TFormModal&)>& steps)
 {
     QTimer::singleShot(0, [steps] {
-        QPointer<TFormModal> form;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* modal = qobject_cast<TFormModal*>(window);
-            if (modal && modal->isVisible() && modal->Tag == "GETUSERTEXTTOPFORMPROC")
-                form = modal;
-        }
+        const QPointer<TFormModal> form = ShownDialog("GETUSERTEXTTOPFORMPROC");
         if (!form) {
             QFAIL("the text dialog is not shown");
             return;

@@ -1,0 +1,77 @@
+#include "bench/BenchSupport.h"
+
+#include "bench/PhotoLike.h"
+#include "browser/BrowserLists.h"
+#include "browser/BrowserState.h"
+#include "browser/FolderList.h"
+#include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/WheelHook.h"
+#include "platform/Application.h"
+#include "platform/Timing.h"
+#include "services/ScreenMetrics.h"
+#include "services/Skins.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+int RunScreenBenchmarks(int argc, char** argv, const std::function<void()>& registerProcedures)
+{
+    SetApplicationNames();
+    QApplication app(argc, argv);
+    ConfigureApplication();
+    InitScreenMetrics();
+    BuildSkinTable();
+    if (registerProcedures)
+        registerProcedures();
+    MDITForm mainFrame;
+    mainFrame.showMaximisedOnScreen();
+    glMainFrame = &mainFrame;
+    EnsureListBaseForm();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+QString BenchFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+QString PhotoFolder(int width, int height, int count)
+{
+    const QString folder = BenchFolder() + QStringLiteral("/%1 photos %2x%3").arg(count).arg(width).arg(height);
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        for (int i = 0; i < count; ++i) {
+            if (!WritePhotoLikeJpeg(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), width, height,
+                                    static_cast<quint32>(i + 1)))
+                qFatal("cannot write a photograph");
+        }
+    }
+    return folder;
+}
+
+void ShowFolderInView(const QString& folder, const QString& view)
+{
+    glCurFolderName = folder;
+    glCurThumbNailType = view;
+    ShowFolderList(QString(), 1);
+    ProcessPendingEvents();
+}
+
+QStringList PagePictures()
+{
+    QStringList paths;
+    const TForm* form = glFileListMenu.GetMenuForm();
+    for (int k : form->loadedIndexes(ArrayId::Image1)) {
+        // The cells hold their text as the list shows it, with a space before the path.
+        const QString path = form->element(ArrayId::Image1, k)->property("Tag").toString().trimmed();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <functional>
+
+// Starts the program as the screen benchmarks need it (application, screen metrics, skins, a main
+// frame shown maximised with its list base form), lets registerProcedures add form procedures,
+// then runs every benchmark of the executable.
+int RunScreenBenchmarks(int argc, char** argv, const std::function<void()>& registerProcedures = {});
+
+// A folder for the run's files, removed at the end.
+QString BenchFolder();
+// A folder of count photograph-like JPEGs of the given size; written once per run.
+QString PhotoFolder(int width, int height, int count);
+
+// Shows a folder in the browser in a view, as a folder read does.
+void ShowFolderInView(const QString& folder, const QString& view);
+// The files whose pictures the file list's page shows.
+QStringList PagePictures();
+
+// The processor time of every thread of the program over a benchmark's loop, per iteration: on a
+// machine whose other core is busy, work done on two cores is judged by what it costs.
+class AllThreadsCpu
+{
+public:
+    explicit AllThreadsCpu(benchmark::State& state) : m_state(state), m_start(std::clock()) {}
+    ~AllThreadsCpu()
+    {
+        const double ms = 1000.0 * double(std::clock() - m_start) / CLOCKS_PER_SEC;
+        m_state.counters["cpu_all_threads_ms"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    }
+    AllThreadsCpu(const AllThreadsCpu&) = delete;
+    AllThreadsCpu& operator=(const AllThreadsCpu&) = delete;
+
+private:
+    benchmark::State& m_state;
+    std::clock_t m_start;
+};
