@@ -47,6 +47,8 @@ nice cmake --build "$build" --target make_fuzz_seeds "${targets[@]/#/fuzz_}"
 
 export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
+# Every run writes its input to a file: keep those in memory.
+[[ -d /dev/shm ]] && export TMPDIR=/dev/shm
 found=0
 summary=()
 for target in "${targets[@]}"; do
