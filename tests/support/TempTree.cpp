@@ -28,9 +28,9 @@ void makeFolder(const QString& full)
 }
 
 // Root ignores permissions, not the immutable flag.
-bool setImmutable(const QString& folder, bool immutable)
+bool setImmutable(const QString& path, bool immutable)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW);
     if (fd < 0)
         return false;
     int flags = 0;
@@ -52,6 +52,13 @@ bool refusesNewEntries(const QString& folder)
     return false;
 }
 
+bool refusesWrites(const QString& file)
+{
+    QFile probe(file);
+    return !probe.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+const QFileDevice::Permissions ReadOnlyFile = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 const QFileDevice::Permissions ReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                                 QFileDevice::ReadOther | QFileDevice::ExeOther;
@@ -66,22 +73,30 @@ TempTree::TempTree() : m_dir(QDir::homePath() + "/tree-XXXXXX")
 
 TempTree::~TempTree()
 {
-    for (const QString& folder : m_locked) {
+    for (const QString& locked : m_locked) {
         if (::geteuid() == 0)
-            setImmutable(folder, false);
-        QFile::setPermissions(folder, ReadOnlyFolder | QFileDevice::WriteOwner);
+            setImmutable(locked, false);
+        const bool folder = QFileInfo(locked).isDir();
+        QFile::setPermissions(locked, (folder ? ReadOnlyFolder : ReadOnlyFile) | QFileDevice::WriteOwner);
     }
 }
 
 void TempTree::lockFolder(const QString& relative)
 {
-    const QString full = folder(relative);
+    folder(relative);
+    if (!tryLock(relative))
+        cannot("lock the folder", path(relative), "the file system lets its owner write it anyway");
+}
+
+bool TempTree::tryLock(const QString& relative)
+{
+    const QString full = path(relative);
+    const bool folder = QFileInfo(full).isDir();
     m_locked.append(full);
-    QFile::setPermissions(full, ReadOnlyFolder);
+    QFile::setPermissions(full, folder ? ReadOnlyFolder : ReadOnlyFile);
     if (::geteuid() == 0)
         setImmutable(full, true);
-    if (!refusesNewEntries(full))
-        cannot("lock the folder", full, "the file system lets its owner write it anyway");
+    return folder ? refusesNewEntries(full) : refusesWrites(full);
 }
 
 QString TempTree::file(const QString& relative, const QByteArray& bytes)

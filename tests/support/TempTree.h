@@ -28,6 +28,9 @@ public:
     QByteArray read(const QString& relative) const;
     // The folder refuses new entries, renames and removals, also to root, until the tree goes.
     void lockFolder(const QString& relative);
+    // Makes an existing file or folder read-only, also to root, until the tree goes; false when
+    // this file system lets it be written anyway.
+    [[nodiscard]] bool tryLock(const QString& relative);
 
 private:
     QTemporaryDir m_dir;
