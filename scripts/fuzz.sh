@@ -61,7 +61,8 @@ for target in "${targets[@]}"; do
   echo "== $target: ${limit[*]}, log in $log"
   status=0
   # A picture may take up to the decoder's limit of 1024 MB; the sanitizers need room beside it.
-  nice -n 19 "$build/tests/fuzz/fuzz_$target" "${limit[@]}" -timeout=30 -rss_limit_mb=4096 \
+  # Painting one that large takes seconds under the sanitizers, and more on a busy machine.
+  nice -n 19 "$build/tests/fuzz/fuzz_$target" "${limit[@]}" -timeout=120 -rss_limit_mb=4096 \
     -artifact_prefix="$findings/" -print_final_stats=1 "${folders[@]}" >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
