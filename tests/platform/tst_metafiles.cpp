@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Picture.h"
 #include "tests/support/MetafileBytes.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
@@ -66,18 +67,6 @@ long peakMemoryKB()
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-QByteArray withLong(QByteArray bytes, qsizetype at, quint32 value)
-{
-    qToLittleEndian<quint32>(value, bytes.data() + at);
-    return bytes;
-}
-
-QByteArray withWord(QByteArray bytes, qsizetype at, quint16 value)
-{
-    qToLittleEndian<quint16>(value, bytes.data() + at);
-    return bytes;
 }
 
 // A bitmap header claiming 30000 x 30000 pixels, with the few bytes of a 4 x 3 one behind it.
@@ -485,19 +474,21 @@ void TestMetafiles::brokenFiles_data()
         QTest::addRow("WMF cut at %lld", qint64(at + 3)) << wmfBytes.left(at + 3);
     }
     const qsizetype firstWmf = wmfRecords.first();
-    QTest::newRow("WMF record of size 0") << withLong(wmfBytes, firstWmf, 0);
-    QTest::newRow("WMF record of size 2") << withLong(wmfBytes, firstWmf, 2);
-    QTest::newRow("WMF record past the end") << withLong(wmfBytes, firstWmf, 0x7FFFFFFF);
-    QTest::newRow("WMF largest record beyond the file") << withLong(wmfBytes, 22 + 12, 0xFFFFFFFF);
-    QTest::newRow("WMF 0 units to the inch") << withWord(wmfBytes, 14, 0);
-    QTest::newRow("WMF empty box") << withWord(wmfBytes, 10, 0);
-    QTest::newRow("WMF inverted box") << withWord(withWord(wmfBytes, 6, 6000), 10, 0);
+    QTest::newRow("WMF record of size 0") << PictureBytes::WithLong(wmfBytes, firstWmf, 0);
+    QTest::newRow("WMF record of size 2") << PictureBytes::WithLong(wmfBytes, firstWmf, 2);
+    QTest::newRow("WMF record past the end") << PictureBytes::WithLong(wmfBytes, firstWmf, 0x7FFFFFFF);
+    QTest::newRow("WMF largest record beyond the file") << PictureBytes::WithLong(wmfBytes, 22 + 12, 0xFFFFFFFF);
+    QTest::newRow("WMF 0 units to the inch") << PictureBytes::WithWord(wmfBytes, 14, 0);
+    QTest::newRow("WMF empty box") << PictureBytes::WithWord(wmfBytes, 10, 0);
+    QTest::newRow("WMF inverted box") << PictureBytes::WithWord(PictureBytes::WithWord(wmfBytes, 6, 6000), 10, 0);
     QTest::newRow("WMF box beyond the memory budget") << Wmf(QRect(0, 0, 32000, 32000), 1).rectangle(QRect()).bytes();
     QTest::newRow("WMF object handle out of range")
         << wmf400x300().selectObject(200).rectangle(QRect(0, 0, 9, 9)).bytes();
     QTest::newRow("WMF RestoreDC(-1000)") << wmf400x300().restoreDC(-1000).rectangle(QRect(0, 0, 9, 9)).bytes();
     QTest::newRow("WMF bitmap claiming more pixels than it holds")
-        << wmf400x300().record(0x0F43, withLong(QByteArray(22, '\0'), 0, 0x00CC0020) + overclaimedDib()).bytes();
+        << wmf400x300()
+               .record(0x0F43, PictureBytes::WithLong(QByteArray(22, '\0'), 0, 0x00CC0020) + overclaimedDib())
+               .bytes();
     QTest::newRow("WMF polygon claiming more points than it holds")
         << wmf400x300().record(0x0324, QByteArray("\xFF\x7F\x01\x00\x01\x00", 6)).bytes();
 
@@ -509,15 +500,15 @@ void TestMetafiles::brokenFiles_data()
         QTest::addRow("EMF cut at %lld", qint64(at + 6)) << emfBytes.left(at + 6);
     }
     const qsizetype firstEmf = emfRecords.at(1);
-    QTest::newRow("EMF record of size 0") << withLong(emfBytes, firstEmf + 4, 0);
-    QTest::newRow("EMF record of size 4") << withLong(emfBytes, firstEmf + 4, 4);
-    QTest::newRow("EMF record size not a multiple of 4") << withLong(emfBytes, firstEmf + 4, 22);
-    QTest::newRow("EMF record past the end") << withLong(emfBytes, firstEmf + 4, 0x7FFFFFF0);
-    QTest::newRow("EMF header past the end") << withLong(emfBytes, 4, 0x7FFFFFF0);
+    QTest::newRow("EMF record of size 0") << PictureBytes::WithLong(emfBytes, firstEmf + 4, 0);
+    QTest::newRow("EMF record of size 4") << PictureBytes::WithLong(emfBytes, firstEmf + 4, 4);
+    QTest::newRow("EMF record size not a multiple of 4") << PictureBytes::WithLong(emfBytes, firstEmf + 4, 22);
+    QTest::newRow("EMF record past the end") << PictureBytes::WithLong(emfBytes, firstEmf + 4, 0x7FFFFFF0);
+    QTest::newRow("EMF header past the end") << PictureBytes::WithLong(emfBytes, 4, 0x7FFFFFF0);
     // The frame's left, top, right and bottom are at 24, 28, 32 and 36; the object slots at 56.
-    QTest::newRow("EMF frame of 2^31 units") << withLong(emfBytes, 32, 0x7FFFFFFF);
-    QTest::newRow("EMF inverted frame") << withLong(emfBytes, 24, 20000);
-    QTest::newRow("EMF no object slots") << withWord(emfBytes, 56, 0);
+    QTest::newRow("EMF frame of 2^31 units") << PictureBytes::WithLong(emfBytes, 32, 0x7FFFFFFF);
+    QTest::newRow("EMF inverted frame") << PictureBytes::WithLong(emfBytes, 24, 20000);
+    QTest::newRow("EMF no object slots") << PictureBytes::WithWord(emfBytes, 56, 0);
     QTest::newRow("EMF object handle out of range") << emf400x300()
                                                            .createBrush(5000, Qt::red)
                                                            .selectObject(5000)
@@ -529,11 +520,11 @@ void TestMetafiles::brokenFiles_data()
     // The bitmap header starts 80 bytes into its record, which follows the 108-byte header.
     const QByteArray dibRecord = emf400x300().stretchDiBits({0, 0, 50, 50}, greenBlock()).bytes();
     QTest::newRow("EMF bitmap claiming more pixels than it holds")
-        << withLong(withLong(dibRecord, 108 + 80 + 4, 30000), 108 + 80 + 8, 30000);
+        << PictureBytes::WithLong(PictureBytes::WithLong(dibRecord, 108 + 80 + 4, 30000), 108 + 80 + 8, 30000);
     QTest::newRow("EMF polyline claiming more points than it holds")
-        << withLong(emf400x300().polyline({{0, 0}, {100, 100}}).bytes(), 108 + 24, 0x10000000);
+        << PictureBytes::WithLong(emf400x300().polyline({{0, 0}, {100, 100}}).bytes(), 108 + 24, 0x10000000);
     QTest::newRow("EMF text claiming more characters than it holds")
-        << withLong(emf400x300().textOut({0, 0}, "Hi").bytes(), 108 + 44, 0x40000000);
+        << PictureBytes::WithLong(emf400x300().textOut({0, 0}, "Hi").bytes(), 108 + 44, 0x40000000);
     QTest::newRow("EMF font at a billion pixels")
         << emf400x300().createFont(1, -1000000000, "Arial").selectObject(1).textOut({0, 0}, "Hi").bytes();
     QTest::newRow("EMF rectangle at the ends of the coordinates")

@@ -15,17 +15,8 @@ namespace {
 constexpr Shows Picture = Shows::Picture;
 constexpr Shows Placeholder = Shows::Placeholder;
 
-QByteArray set16(QByteArray bytes, qsizetype at, quint16 value)
-{
-    qToLittleEndian<quint16>(value, bytes.data() + at);
-    return bytes;
-}
-
-QByteArray set32(QByteArray bytes, qsizetype at, quint32 value)
-{
-    qToLittleEndian<quint32>(value, bytes.data() + at);
-    return bytes;
-}
+using PictureBytes::WithLong;
+using PictureBytes::WithWord;
 
 QByteArray setBig16(QByteArray bytes, qsizetype at, quint16 value)
 {
@@ -65,15 +56,15 @@ QByteArray bitmapFile(qint32 width, qint32 height, quint16 bits, quint32 colours
     QByteArray bytes(54, '\0');
     bytes[0] = 'B';
     bytes[1] = 'M';
-    bytes = set32(bytes, 2, quint32(54 + palette.size() + pixels.size()));
-    bytes = set32(bytes, 10, quint32(54 + palette.size()));
-    bytes = set32(bytes, 14, 40);
-    bytes = set32(bytes, 18, quint32(width));
-    bytes = set32(bytes, 22, quint32(height));
-    bytes = set16(bytes, 26, 1);
-    bytes = set16(bytes, 28, bits);
-    bytes = set32(bytes, 34, quint32(pixels.size()));
-    bytes = set32(bytes, 46, coloursUsed);
+    bytes = WithLong(bytes, 2, quint32(54 + palette.size() + pixels.size()));
+    bytes = WithLong(bytes, 10, quint32(54 + palette.size()));
+    bytes = WithLong(bytes, 14, 40);
+    bytes = WithLong(bytes, 18, quint32(width));
+    bytes = WithLong(bytes, 22, quint32(height));
+    bytes = WithWord(bytes, 26, 1);
+    bytes = WithWord(bytes, 28, bits);
+    bytes = WithLong(bytes, 34, quint32(pixels.size()));
+    bytes = WithLong(bytes, 46, coloursUsed);
     return bytes + palette + pixels;
 }
 
@@ -116,8 +107,8 @@ QByteArray jpegOfSize(const QByteArray& jpeg, quint16 width, quint16 height)
 QByteArray gifOfSize(quint16 width, quint16 height)
 {
     QByteArray gif = PictureBytes::Gif();
-    gif = set16(set16(gif, 6, width), 8, height);
-    return set16(set16(gif, 32, width), 34, height);
+    gif = WithWord(WithWord(gif, 6, width), 8, height);
+    return WithWord(WithWord(gif, 32, width), 34, height);
 }
 
 // PictureBytes::Ico: the directory entry at 6 (its image's length at 14, its offset at 18), the
@@ -127,22 +118,22 @@ constexpr qsizetype IconImageAt = 22;
 // The first record's size field (in 16-bit words) of a metafile's byte writer.
 QByteArray wmfFirstRecordWords(const MetafileBytes::Wmf& wmf, quint32 words)
 {
-    return set32(wmf.bytes(), wmf.recordOffsets().first(), words);
+    return WithLong(wmf.bytes(), wmf.recordOffsets().first(), words);
 }
 
 QByteArray emfFirstRecordSize(const MetafileBytes::Emf& emf, quint32 size)
 {
-    return set32(emf.bytes(), emf.recordOffsets().at(1) + 4, size);
+    return WithLong(emf.bytes(), emf.recordOffsets().at(1) + 4, size);
 }
 
 // The frame in hundredths of a millimetre, at 24 in the header; 65535 pixels at 96 dpi.
 QByteArray emfFrame(qint32 left, qint32 top, qint32 right, qint32 bottom)
 {
     QByteArray emf = MetafileBytes::SampleEmf().bytes();
-    emf = set32(emf, 24, quint32(left));
-    emf = set32(emf, 28, quint32(top));
-    emf = set32(emf, 32, quint32(right));
-    return set32(emf, 36, quint32(bottom));
+    emf = WithLong(emf, 24, quint32(left));
+    emf = WithLong(emf, 28, quint32(top));
+    emf = WithLong(emf, 32, quint32(right));
+    return WithLong(emf, 36, quint32(bottom));
 }
 
 // The placeable header's box (left, top, right, bottom at 6) and units per inch (at 14). The
@@ -150,11 +141,11 @@ QByteArray emfFrame(qint32 left, qint32 top, qint32 right, qint32 bottom)
 QByteArray wmfBox(qint16 left, qint16 top, qint16 right, qint16 bottom, quint16 unitsPerInch)
 {
     QByteArray wmf = MetafileBytes::SampleWmf().bytes();
-    wmf = set16(wmf, 6, quint16(left));
-    wmf = set16(wmf, 8, quint16(top));
-    wmf = set16(wmf, 10, quint16(right));
-    wmf = set16(wmf, 12, quint16(bottom));
-    return set16(wmf, 14, unitsPerInch);
+    wmf = WithWord(wmf, 6, quint16(left));
+    wmf = WithWord(wmf, 8, quint16(top));
+    wmf = WithWord(wmf, 10, quint16(right));
+    wmf = WithWord(wmf, 12, quint16(bottom));
+    return WithWord(wmf, 14, unitsPerInch);
 }
 
 QByteArray wmfWith(quint16 function, const QByteArray& parameters)
@@ -233,16 +224,16 @@ QList<Sample> All()
         {"bmp truncated in the pixels.bmp", bmp.left(bmp.size() / 2 + 20), Placeholder},
         {"bmp last row short.bmp", bmp.left(bmp.size() - 5), Placeholder},
         {"bmp one byte appended.bmp", bmp + 'x', Picture},
-        {"bmp 65535 x 65535.bmp", set32(set32(bmp, 18, 65535), 22, 65535), Placeholder},
-        {"bmp 0 x 0.bmp", set32(set32(bmp, 18, 0), 22, 0), Placeholder},
-        {"bmp negative height, top down.bmp", set32(bmp, 22, quint32(-4)), Picture},
-        {"bmp negative width.bmp", set32(bmp, 18, quint32(-5)), Placeholder},
+        {"bmp 65535 x 65535.bmp", WithLong(WithLong(bmp, 18, 65535), 22, 65535), Placeholder},
+        {"bmp 0 x 0.bmp", WithLong(WithLong(bmp, 18, 0), 22, 0), Placeholder},
+        {"bmp negative height, top down.bmp", WithLong(bmp, 22, quint32(-4)), Picture},
+        {"bmp negative width.bmp", WithLong(bmp, 18, quint32(-5)), Placeholder},
         {"bmp pixels past the palette.bmp", indexedBitmap(0xFF, 2), Picture},
         {"bmp palette past the end.bmp", indexedBitmap(1, 200), Placeholder},
         {"bmp palette of a million colours.bmp", indexedBitmap(1, 1000000), Placeholder},
-        {"bmp pixels offset past the end.bmp", set32(bmp, 10, 100000), Placeholder},
+        {"bmp pixels offset past the end.bmp", WithLong(bmp, 10, 100000), Placeholder},
         {"bmp run length 65535 x 65535.bmp", PictureBytes::RunLengthBmp(65535, 65535), Placeholder},
-        {"bmp 48 bits per pixel.bmp", set16(bmp, 28, 48), Placeholder},
+        {"bmp 48 bits per pixel.bmp", WithWord(bmp, 28, 48), Placeholder},
         {"bmp large, one byte appended.bmp", largeBmp + 'x', Picture},
         {"bmp large, truncated.bmp", largeBmp.left(largeBmp.size() - 1000), Placeholder},
         // GIF.
@@ -253,7 +244,7 @@ QList<Sample> All()
         {"gif one byte appended.gif", gif + 'x', Placeholder},
         {"gif 65535 x 65535.gif", gifOfSize(65535, 65535), Placeholder},
         {"gif 0 x 0.gif", gifOfSize(0, 0), Placeholder},
-        {"gif image outside the screen.gif", set16(set16(gif, 28, 60000), 30, 60000), Picture},
+        {"gif image outside the screen.gif", WithWord(WithWord(gif, 28, 60000), 30, 60000), Picture},
         {"gif colour table past the end.gif", gif.left(10) + char(0xF7) + gif.mid(11, 8) + gifTrailer, Placeholder},
         {"gif code size 12.gif",
          [&] {
@@ -278,16 +269,17 @@ QList<Sample> All()
         {"ico truncated in the directory.ico", ico.left(12), Placeholder},
         {"ico truncated in the image.ico", ico.left(ico.size() / 2), Placeholder},
         {"ico one byte appended.ico", ico + 'x', Picture},
-        {"ico directory points past the end.ico", set32(ico, 18, quint32(ico.size() + 1000)), Placeholder},
-        {"ico 65535 images in the directory.ico", set16(ico, 4, 65535), Picture},
-        {"ico image 65535 x 65535.ico", set32(set32(ico, IconImageAt + 4, 65535), IconImageAt + 8, 131070), Picture},
-        {"ico image 0 x 0.ico", set32(set32(ico, IconImageAt + 4, 0), IconImageAt + 8, 0), Picture},
-        {"ico image negative height.ico", set32(ico, IconImageAt + 8, quint32(-32)), Picture},
-        {"ico colour table past the end.ico", set32(set16(ico, IconImageAt + 14, 8), IconImageAt + 32, 256),
+        {"ico directory points past the end.ico", WithLong(ico, 18, quint32(ico.size() + 1000)), Placeholder},
+        {"ico 65535 images in the directory.ico", WithWord(ico, 4, 65535), Picture},
+        {"ico image 65535 x 65535.ico", WithLong(WithLong(ico, IconImageAt + 4, 65535), IconImageAt + 8, 131070),
+         Picture},
+        {"ico image 0 x 0.ico", WithLong(WithLong(ico, IconImageAt + 4, 0), IconImageAt + 8, 0), Picture},
+        {"ico image negative height.ico", WithLong(ico, IconImageAt + 8, quint32(-32)), Picture},
+        {"ico colour table past the end.ico", WithLong(WithWord(ico, IconImageAt + 14, 8), IconImageAt + 32, 256),
          Placeholder},
         {"cur truncated in the image.cur", cur.left(cur.size() - 100), Placeholder},
         {"cur one byte appended.cur", cur + 'x', Picture},
-        {"cur directory points past the end.cur", set32(cur, 18, 0x7FFFFFFF), Placeholder},
+        {"cur directory points past the end.cur", WithLong(cur, 18, 0x7FFFFFFF), Placeholder},
         // Windows metafiles.
         {"wmf empty.wmf", {}, Placeholder},
         {"wmf placeable key only.wmf", wmf.left(4), Placeholder},
@@ -310,7 +302,7 @@ QList<Sample> All()
         {"emf frame 0 x 0.emf", emfFrame(0, 0, 0, 0), Placeholder},
         {"emf frame upside down.emf", emfFrame(0, 7937, 10583, 0), Placeholder},
         {"emf frame 65535 x 65535.emf", emfFrame(0, 0, 1733966, 1733966), Placeholder},
-        {"emf header past the end.emf", set32(emf, 4, quint32(emf.size() + 4)), Placeholder},
+        {"emf header past the end.emf", WithLong(emf, 4, quint32(emf.size() + 4)), Placeholder},
         {"emf record of size 0.emf", emfFirstRecordSize(SampleEmf(), 0), Picture},
         {"emf record past the end.emf", emfFirstRecordSize(SampleEmf(), 0x7FFFFFFC), Picture},
         {"emf polygon points past its record.emf", emfWith(86, longs({0, 0, 10, 10, 1000}) + words({0, 0, 5, 5})),

@@ -85,4 +85,16 @@ QByteArray RunLengthBmp(qint32 width, qint32 height)
     return bytes;
 }
 
+QByteArray WithWord(QByteArray bytes, qsizetype at, quint16 value)
+{
+    qToLittleEndian<quint16>(value, bytes.data() + at);
+    return bytes;
+}
+
+QByteArray WithLong(QByteArray bytes, qsizetype at, quint32 value)
+{
+    qToLittleEndian<quint32>(value, bytes.data() + at);
+    return bytes;
+}
+
 } // namespace PictureBytes

@@ -17,4 +17,8 @@ QByteArray Cur(int size = 16);
 // A run-length (RLE8) bitmap that ends at once: every pixel is left to the decoder.
 QByteArray RunLengthBmp(qint32 width, qint32 height);
 
+// bytes with a little-endian field written over it at the offset: for spoiling a header.
+QByteArray WithWord(QByteArray bytes, qsizetype at, quint16 value);
+QByteArray WithLong(QByteArray bytes, qsizetype at, quint32 value);
+
 } // namespace PictureBytes
