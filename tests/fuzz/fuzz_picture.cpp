@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     StartFuzzProcess();
-    // The same bytes under a name that is trailer-tested and one that goes straight to the decoder.
+    // The same bytes under a name that is trailer-tested and one that goes straight to the decoder;
+    // the second is decoded only when the trailer test kept the first from the decoder.
     static const QString tested = FuzzFolder() + "/picture.jpg";
     static const QString untested = FuzzFolder() + "/picture.bmp";
     static const QString cache = CachedThumbnailPath(untested);
