@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 int RunScreenBenchmarks(int argc, char** argv, const std::function<void()>& registerProcedures)
@@ -74,4 +76,45 @@ QStringList PagePictures()
             paths.append(path);
     }
     return paths;
+}
+
+void ReadCacheFilesBack(benchmark::State& state, const QString& folder)
+{
+    const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
+    for (auto _ : state) {
+        for (const QString& name : caches) {
+            QImageReader reader(folder + "/STNF/" + name);
+            reader.setDecideFormatFromContent(true);
+            benchmark::DoNotOptimize(reader.read());
+        }
+    }
+    state.counters["caches"] = double(caches.size());
+}
+
+namespace {
+
+qint64 statusKB(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+PeakMemoryAboveStart::PeakMemoryAboveStart(benchmark::State& state) : m_state(state), m_startKB(statusKB("VmRSS:"))
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+PeakMemoryAboveStart::~PeakMemoryAboveStart()
+{
+    m_state.counters["peak_MB_above_start"] = double(statusKB("VmHWM:") - m_startKB) / 1024;
 }

@@ -22,6 +22,24 @@ void ShowFolderInView(const QString& folder, const QString& view);
 // The files whose pictures the file list's page shows.
 QStringList PagePictures();
 
+// The floor of a warm cached page: every cache file of the folder's "STNF" read back alone.
+void ReadCacheFilesBack(benchmark::State& state, const QString& folder);
+
+// The peak resident memory from here to the end of the scope, counted above the resident memory
+// here, as the counter "peak_MB_above_start" (Linux: the peak is started afresh).
+class PeakMemoryAboveStart
+{
+public:
+    explicit PeakMemoryAboveStart(benchmark::State& state);
+    ~PeakMemoryAboveStart();
+    PeakMemoryAboveStart(const PeakMemoryAboveStart&) = delete;
+    PeakMemoryAboveStart& operator=(const PeakMemoryAboveStart&) = delete;
+
+private:
+    benchmark::State& m_state;
+    qint64 m_startKB;
+};
+
 // The processor time of every thread of the program over a benchmark's loop, per iteration: on a
 // machine whose other core is busy, work done on two cores is judged by what it costs.
 class AllThreadsCpu

@@ -136,15 +136,7 @@ void CachedPageCacheFilesAlone(benchmark::State& state)
 {
     const QString folder = PhotoFolder(4000, 3000, 25);
     ShowFolderInView(folder, "CACHED");
-    const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
-    for (auto _ : state) {
-        for (const QString& name : caches) {
-            QImageReader reader(folder + "/STNF/" + name);
-            reader.setDecideFormatFromContent(true);
-            benchmark::DoNotOptimize(reader.read());
-        }
-    }
-    state.counters["caches"] = double(caches.size());
+    ReadCacheFilesBack(state, folder);
 }
 BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
 

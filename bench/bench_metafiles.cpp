@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
@@ -182,15 +181,7 @@ void CachedPageCacheFilesAlone(benchmark::State& state)
 {
     const QString folder = clipArtFolder();
     ShowFolderInView(folder, "CACHED");
-    const QStringList caches = QDir(folder + "/STNF").entryList(QDir::Files);
-    for (auto _ : state) {
-        for (const QString& name : caches) {
-            QImageReader reader(folder + "/STNF/" + name);
-            reader.setDecideFormatFromContent(true);
-            benchmark::DoNotOptimize(reader.read());
-        }
-    }
-    state.counters["caches"] = double(caches.size());
+    ReadCacheFilesBack(state, folder);
 }
 BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,26 +79,6 @@ void pause(int milliseconds)
     }
 }
 
-qint64 statusKB(const char* field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
-
-// Starts the peak resident memory afresh (Linux).
-void resetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 // A surface the size of the screen that shows a drawing, as the picture form does.
 class BareSurface : public QWidget
 {
@@ -147,8 +126,7 @@ void pageDown(benchmark::State& state, int pauseMs)
 {
     const QString folder = PhotoFolder(4000, 3000, 50);
     const QList<FileEntry> list = listOf(folder);
-    const qint64 startKB = statusKB("VmRSS:");
-    resetPeakMemory();
+    const PeakMemoryAboveStart peak(state);
     OpenImageViewer(list, folder, pathOf(list.first()));
     for (auto _ : state) {
         pause(pauseMs);
@@ -161,7 +139,6 @@ void pageDown(benchmark::State& state, int pauseMs)
     const int shownLast = glViewCurNo;
     closeViewer();
     state.counters["pictures"] = shownLast + 1;
-    state.counters["peak_MB_above_start"] = double(statusKB("VmHWM:") - startKB) / 1024;
     state.counters["picture_MB"] = 4000.0 * 3000 * 4 / (1024 * 1024);
 }
 

@@ -68,25 +68,6 @@ void closeViewer()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-qint64 statusKB(const char* field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 // The viewer's progress text, shown, redrawn after each row as the viewer does it.
 RowDone viewerProgress(int lastRow)
 {
@@ -269,11 +250,11 @@ void RotationPeakMemory12MP(benchmark::State& state)
 {
     openViewer();
     glViewPictureForm->repaint();
-    const qint64 startKB = statusKB("VmRSS:");
-    resetPeakMemory();
-    for (auto _ : state)
-        RotateShownPicture(Angle);
-    state.counters["peak_MB_above_start"] = double(statusKB("VmHWM:") - startKB) / 1024;
+    {
+        const PeakMemoryAboveStart peak(state);
+        for (auto _ : state)
+            RotateShownPicture(Angle);
+    }
     state.counters["picture_MB"] = 4000.0 * 3000 * 4 / (1024 * 1024);
     state.counters["result_MB"] = 6000.0 * 4500 * 4 / (1024 * 1024);
     closeViewer();
