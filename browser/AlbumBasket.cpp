@@ -22,15 +22,6 @@ namespace {
 const QString ProcName = QStringLiteral("AlbumBasketTOPFORMPROC");
 constexpr int RightButton = 2;
 
-enum BasketButton
-{
-    RemoveButton = 2,
-    GenerateButton = 3,
-    CloseButton = 4,
-    MoveUpButton = 5,
-    MoveDownButton = 6
-};
-
 qint32 PathCount()
 {
     return static_cast<qint32>(glAlbumBasketList.size() - 1);

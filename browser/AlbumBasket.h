@@ -9,6 +9,16 @@
 // The album basket: a panel over the file list that collects the files of a new or edited album
 // (glAlbumBasketList, full paths in album order) and writes them as an album.
 
+// The panel's buttons, by their index.
+enum BasketButton
+{
+    RemoveButton = 2,
+    GenerateButton = 3,
+    CloseButton = 4,
+    MoveUpButton = 5,
+    MoveDownButton = 6
+};
+
 // 1 while the panel exists, shown or hidden by a right click.
 inline quint8 glBasketLoadedYN = 0;
 // The arguments of the last opening, for the basket's own refreshes.

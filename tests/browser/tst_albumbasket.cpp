@@ -29,15 +29,6 @@ namespace {
 
 constexpr int Yes = 13;
 
-enum BasketButton
-{
-    RemoveButton = 2,
-    GenerateButton = 3,
-    CloseButton = 4,
-    MoveUpButton = 5,
-    MoveDownButton = 6
-};
-
 QStringList makeSongs(TempTree& tree, const QString& folder, int count)
 {
     QStringList paths;
