@@ -3,9 +3,9 @@
 // each beside the same work done by Qt alone. Run from a release build on a 1024 x 768 screen:
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_viewer
 // Run the Page Down benchmarks on their own (--benchmark_filter=PageDown) for their peak memory.
+#include "app/FormProcedureTable.h"
 #include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
-#include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "platform/Timing.h"
@@ -254,10 +254,5 @@ BENCHMARK(PaintAt350Alone24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    return RunScreenBenchmarks(argc, argv, [] {
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
-                               VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
-    });
+    return RunScreenBenchmarks(argc, argv, RegisterFormProcedures);
 }

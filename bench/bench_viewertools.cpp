@@ -6,9 +6,9 @@
 // release build on a 1024 x 768 screen:
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_viewertools
 // Run RotationPeakMemory12MP on its own (--benchmark_filter=PeakMemory) for its peak memory.
+#include "app/FormProcedureTable.h"
 #include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
-#include "framework/FormProcedure.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
 #include "services/Numbers.h"
@@ -265,10 +265,5 @@ BENCHMARK(RotationPeakMemory12MP)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    return RunScreenBenchmarks(argc, argv, [] {
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
-        FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
-                               VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
-    });
+    return RunScreenBenchmarks(argc, argv, RegisterFormProcedures);
 }
