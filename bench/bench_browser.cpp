@@ -7,7 +7,7 @@
 #include "browser/BrowserState.h"
 #include "browser/FileList.h"
 #include "framework/TForm.h"
-#include "menu/Thumbnails.h"
+#include "pictures/Thumbnails.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"

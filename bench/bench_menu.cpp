@@ -3,7 +3,7 @@
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
 #include "menu/MenuClass.h"
-#include "menu/Thumbnails.h"
+#include "pictures/Thumbnails.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"

@@ -7,8 +7,8 @@
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "framework/TForm.h"
-#include "menu/Thumbnails.h"
-#include "platform/Picture.h"
+#include "pictures/Thumbnails.h"
+#include "pictures/Picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Sorting a big folder listing and loading pictures: the services on every folder's path.
-#include "services/PictureLoading.h"
+#include "pictures/PictureLoading.h"
 #include "services/Sorting.h"
 
 #include <QBuffer>

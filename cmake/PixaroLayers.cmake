@@ -1,6 +1,6 @@
 # The subsystem libraries and the one-way rule between them. A library may link only libraries
 # that stand below it in PIXARO_LAYERS; pixaro_layer() refuses anything else at configure time.
-set(PIXARO_LAYERS platform services framework widgets dialogs menu viewer browser shell)
+set(PIXARO_LAYERS platform services pictures framework widgets dialogs menu viewer browser shell)
 
 function(pixaro_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})

@@ -2,7 +2,7 @@
 // goes through the file layer; a step that fails is skipped and the loop goes on.
 #include "dialogs/BatchRename.h"
 #include "menu/MenuClass.h"
-#include "menu/Thumbnails.h"
+#include "pictures/Thumbnails.h"
 #include "platform/FileSystem.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"

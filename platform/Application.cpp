@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/Keys.h"
-#include "platform/Picture.h"
 
 #include <QApplication>
 #include <QFont>
@@ -36,7 +35,6 @@ void ConfigureApplication()
     QFont::insertSubstitution("ms sans serif", "Liberation Sans");
     QFont::insertSubstitution("system", "Liberation Sans");
     QFont::insertSubstitution("arial", "Liberation Sans");
-    InstallPictureDecoderLimits();
     WatchControlKey();
 }
 

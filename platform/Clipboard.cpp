@@ -1,6 +1,6 @@
 #include "platform/Clipboard.h"
 
-#include "platform/Picture.h"
+#include "platform/FlatPicture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
-#include "viewer/NeighbourPictures.h"
+#include "pictures/NeighbourPictures.h"
 #include "viewer/SlideShow.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"

@@ -6,7 +6,7 @@
 #include "platform/LargeImage.h"
 #include "services/Numbers.h"
 #include "services/TextServices.h"
-#include "viewer/NeighbourPictures.h"
+#include "pictures/NeighbourPictures.h"
 #include "viewer/PixelWork.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"

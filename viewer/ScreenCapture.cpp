@@ -2,7 +2,7 @@
 
 #include "framework/MDITForm.h"
 #include "platform/Clipboard.h"
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 #include "platform/Screen.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"

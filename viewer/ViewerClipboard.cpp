@@ -1,7 +1,7 @@
 #include "viewer/ViewerClipboard.h"
 
 #include "platform/Clipboard.h"
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 #include "services/PathServices.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"

@@ -1,7 +1,7 @@
 #include "viewer/ViewerState.h"
 
 #include "viewer/ImageViewer.h"
-#include "viewer/NeighbourPictures.h"
+#include "pictures/NeighbourPictures.h"
 
 void ResetViewerState()
 {

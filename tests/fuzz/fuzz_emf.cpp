@@ -1,5 +1,5 @@
 // The enhanced metafile player, at the picture's natural size.
-#include "platform/metafile/EmfPlayer.h"
+#include "pictures/metafile/EmfPlayer.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
 // The Windows metafile decoder, at the picture's natural size.
-#include "platform/metafile/WmfDecoder.h"
+#include "pictures/metafile/WmfDecoder.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
-#include "menu/Thumbnails.h"
+#include "pictures/Thumbnails.h"
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/BoxAnswerer.h"

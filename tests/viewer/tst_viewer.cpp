@@ -14,7 +14,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/viewer/ViewerScreen.h"
 #include "viewer/ImageViewer.h"
-#include "viewer/NeighbourPictures.h"
+#include "pictures/NeighbourPictures.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pictures/Picture.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// Whether a file's first bytes are those of a Windows or an enhanced metafile.
+bool IsMetafile(QByteArrayView head);
+inline constexpr qsizetype MetafileHeadBytes = 44;
+
+// Plays the metafile onto a picture of its natural size, or shrunk into bound, transparent where
+// it draws nothing. An empty picture when it cannot be shown.
+Picture DecodeMetafile(const QString& path, QSize bound);

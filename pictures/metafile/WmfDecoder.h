@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pictures/metafile/MetafileImage.h"
+
+#include <QByteArrayView>
+
+// A Windows metafile: the placeable kind (its key first) or the standard kind (its header first).
+bool IsWmf(QByteArrayView head);
+
+// Plays a Windows metafile through libwmf, once its headers and the chain of its records are
+// found sound. A placeable metafile's natural size is its box at 96 dpi; a standard one's is what
+// libwmf makes of the drawing's extent.
+MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound);
