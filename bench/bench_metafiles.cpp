@@ -7,8 +7,8 @@
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "framework/TForm.h"
-#include "pictures/Thumbnails.h"
 #include "pictures/Picture.h"
+#include "pictures/Thumbnails.h"
 
 #include <QDir>
 #include <QFile>

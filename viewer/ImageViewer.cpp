@@ -2,11 +2,11 @@
 
 #include "framework/TForm.h"
 #include "menu/LocalMenu.h"
+#include "pictures/NeighbourPictures.h"
 #include "platform/Timing.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
-#include "pictures/NeighbourPictures.h"
 #include "viewer/SlideShow.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"

@@ -2,11 +2,11 @@
 
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
+#include "pictures/NeighbourPictures.h"
 #include "platform/Clipboard.h"
 #include "platform/LargeImage.h"
 #include "services/Numbers.h"
 #include "services/TextServices.h"
-#include "pictures/NeighbourPictures.h"
 #include "viewer/PixelWork.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"

@@ -1,8 +1,8 @@
 #include "viewer/ScreenCapture.h"
 
 #include "framework/MDITForm.h"
-#include "platform/Clipboard.h"
 #include "pictures/Picture.h"
+#include "platform/Clipboard.h"
 #include "platform/Screen.h"
 #include "platform/Timing.h"
 #include "services/Numbers.h"

@@ -1,7 +1,7 @@
 #include "viewer/ViewerClipboard.h"
 
-#include "platform/Clipboard.h"
 #include "pictures/Picture.h"
+#include "platform/Clipboard.h"
 #include "services/PathServices.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"

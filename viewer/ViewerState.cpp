@@ -1,7 +1,7 @@
 #include "viewer/ViewerState.h"
 
-#include "viewer/ImageViewer.h"
 #include "pictures/NeighbourPictures.h"
+#include "viewer/ImageViewer.h"
 
 void ResetViewerState()
 {

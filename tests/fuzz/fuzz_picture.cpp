@@ -1,9 +1,9 @@
 // Picture loading as the viewer and the thumbnail views run it: the trailer test for the names
 // that get it, decoding by content under the program's allocation limit, a bounded decode for a
 // large thumbnail and, for files large enough, the cached thumbnail written and read back.
+#include "pictures/PictureLoading.h"
 #include "pictures/Thumbnails.h"
 #include "platform/FileSystem.h"
-#include "pictures/PictureLoading.h"
 #include "tests/fuzz/FuzzHarness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

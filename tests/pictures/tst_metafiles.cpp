@@ -1,7 +1,7 @@
 // Windows metafiles through libwmf and enhanced metafiles through our own player: what they draw,
 // their natural sizes, and files broken in every way we could think of.
-#include "platform/Clipboard.h"
 #include "pictures/Picture.h"
+#include "platform/Clipboard.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"

@@ -1,5 +1,5 @@
-#include "platform/StockPictures.h"
 #include "pictures/PictureLoading.h"
+#include "platform/StockPictures.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"

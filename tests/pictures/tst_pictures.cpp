@@ -1,5 +1,5 @@
-#include "platform/Clipboard.h"
 #include "pictures/Picture.h"
+#include "platform/Clipboard.h"
 #include "platform/SingleInstance.h"
 #include "platform/StockPictures.h"
 #include "tests/support/PictureBytes.h"

@@ -2,10 +2,10 @@
 // views with their cache, and the viewer showing, rotating, tuning and copying it.
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/PictureBox.h"
+#include "pictures/PictureLoading.h"
 #include "pictures/Thumbnails.h"
 #include "platform/Clipboard.h"
 #include "platform/StockPictures.h"
-#include "pictures/PictureLoading.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/CorruptPictures.h"
 #include "tests/support/PixaroTest.h"
