@@ -1,5 +1,6 @@
 #include "pictures/metafile/EmfCanvas.h"
 
+#include "pictures/metafile/FloodFill.h"
 #include "pictures/metafile/GdiStyles.h"
 
 #include <cmath>
@@ -153,6 +154,7 @@ void EmfCanvas::selectObject(quint32 index)
     case EmfObject::Kind::Pen: m_dc.pen = object->pen; break;
     case EmfObject::Kind::Brush: m_dc.brush = object->brush; break;
     case EmfObject::Kind::Font: m_dc.font = object->font; break;
+    case EmfObject::Kind::Palette: m_dc.palette = object->palette; break;
     case EmfObject::Kind::Empty: break;
     }
 }
@@ -229,10 +231,10 @@ void EmfCanvas::pathRecord(quint32 type)
 }
 
 void EmfCanvas::blit(QRectF dest, const SourceRect& source, const QImage& image, quint32 rop, bool bottomUp,
-                     qreal opacity)
+                     qreal opacity, const QTransform& placement)
 {
     applyClip();
-    const QTransform transform = fullTransform();
+    const QTransform transform = placement * fullTransform();
     if (!transform.isInvertible())
         return;
     m_painter.setTransform(transform);
@@ -247,6 +249,7 @@ void EmfCanvas::blit(QRectF dest, const SourceRect& source, const QImage& image,
         if (part.isEmpty())
             break;
         const QImage piece = image.copy(part).mirrored(dest.width() < 0, dest.height() < 0);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, m_dc.stretchMode == U_HALFTONE);
         m_painter.drawImage(dest.normalized(), piece);
         break;
     }
@@ -258,6 +261,26 @@ void EmfCanvas::blit(QRectF dest, const SourceRect& source, const QImage& image,
     }
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter.setOpacity(1);
+}
+
+void EmfCanvas::floodFill(QPointF seed, QColor colour, bool surface)
+{
+    applyClip();
+    const QPointF pixel = fullTransform().map(seed);
+    if (qAbs(pixel.x()) < CoordinateLimit && qAbs(pixel.y()) < CoordinateLimit)
+        FloodFill(m_painter, QPoint(int(std::floor(pixel.x())), int(std::floor(pixel.y()))), colour, surface,
+                  m_dc.brush);
+}
+
+void EmfCanvas::invert(const QPainterPath& area)
+{
+    applyClip();
+    const QTransform transform = fullTransform();
+    if (!transform.isInvertible())
+        return;
+    m_painter.setTransform(transform);
+    if (reachable(area))
+        InvertArea(m_painter, area);
 }
 
 void EmfCanvas::setPixel(QPointF at, QColor colour)

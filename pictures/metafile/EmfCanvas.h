@@ -28,6 +28,7 @@ public:
     EmfCanvas(const EmfHeader& header, QImage& surface);
 
     EmfDeviceContext& dc() { return m_dc; }
+    const EmfDeviceContext& dc() const { return m_dc; }
     // Logical units to the picture's pixels.
     QTransform fullTransform() const;
     // Reference-device pixels to the picture's pixels.
@@ -52,8 +53,12 @@ public:
     void setPixel(QPointF at, QColor colour);
     // An area filled with a brush alone, no raster operation.
     void fill(const QPainterPath& area, const QBrush& brush);
-    void blit(QRectF dest, const SourceRect& source, const QImage& image, quint32 rop, bool bottomUp,
-              qreal opacity = 1);
+    // placement: from the destination's space to logical units, for bitmaps drawn slanted.
+    void blit(QRectF dest, const SourceRect& source, const QImage& image, quint32 rop, bool bottomUp, qreal opacity = 1,
+              const QTransform& placement = QTransform());
+    // From seed, in logical units, up to the colour or across it; filled with the brush.
+    void floodFill(QPointF seed, QColor colour, bool surface);
+    void invert(const QPainterPath& area);
     // Returns the advance in logical units.
     qreal text(const EmfTextRun& run);
 

@@ -75,6 +75,24 @@ bool StockObject(quint32 number, EmfObject& object)
         object.kind = EmfObject::Kind::Font;
         object.font.height = 16;
         return true;
+    case U_DEFAULT_PALETTE: object.kind = EmfObject::Kind::Palette; return true;
     default: return false;
     }
+}
+
+QColor ResolveColour(const EmfDeviceContext& dc, quint32 ref)
+{
+    // The twenty static colours of the system palette.
+    static const QRgb defaults[] = {qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),     qRgb(128, 128, 0),
+                                    qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128),   qRgb(192, 192, 192),
+                                    qRgb(192, 220, 192), qRgb(166, 202, 240), qRgb(255, 251, 240), qRgb(160, 160, 164),
+                                    qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
+                                    qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255)};
+    constexpr quint32 PaletteIndex = 0x01000000;
+    if ((ref & 0xFF000000) != PaletteIndex)
+        return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF));
+    const qsizetype index = qsizetype(ref & 0xFFFF);
+    if (dc.palette.isEmpty())
+        return QColor(index < qsizetype(std::size(defaults)) ? defaults[index] : defaults[0]);
+    return QColor(index < dc.palette.size() ? dc.palette[index] : dc.palette[0]);
 }

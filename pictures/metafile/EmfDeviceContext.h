@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
@@ -27,6 +28,7 @@ struct EmfFont
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    quint8 charset = 1; // what the bytes of ANSI text-out records mean
     QString face;
 };
 
@@ -38,12 +40,14 @@ struct EmfObject
         Empty,
         Pen,
         Brush,
-        Font
+        Font,
+        Palette
     };
     Kind kind = Kind::Empty;
     EmfPen pen;
     QBrush brush;
     EmfFont font;
+    QList<QRgb> palette;
 };
 
 // The drawing state that SaveDC keeps and RestoreDC brings back. Selected objects are held as
@@ -65,7 +69,9 @@ struct EmfDeviceContext
     bool winding = false;
     bool clockwise = false;
     quint32 textAlign = 0;
-    quint32 rop2 = 13; // copy the pen
+    quint32 rop2 = 13;       // copy the pen
+    quint32 stretchMode = 3; // colour on colour: stretched bitmaps keep hard pixels
+    QList<QRgb> palette;     // the selected one; empty for the default
     qreal miterLimit = 10;
     QPointF current;
     // In the picture's pixels; no clip when not clipped.
@@ -75,6 +81,9 @@ struct EmfDeviceContext
 
 // Logical units to reference-device pixels, from the mapping mode, the window and the viewport.
 QTransform PageTransform(const EmfDeviceContext& dc, QSizeF pixelsPerMm);
+
+// A colour reference, its palette indexes looked up in the selected palette or the default one.
+QColor ResolveColour(const EmfDeviceContext& dc, quint32 ref);
 
 // A stock object by its number (high bit set); false for a number that names none.
 bool StockObject(quint32 number, EmfObject& object);

@@ -3,6 +3,7 @@
 #include "pictures/metafile/Dib.h"
 #include "pictures/metafile/EmfCanvas.h"
 #include "pictures/metafile/EmfRecord.h"
+#include "pictures/metafile/GdiCharset.h"
 #include "pictures/metafile/GdiStyles.h"
 
 #include <QLinearGradient>
@@ -26,9 +27,11 @@ enum : quint8
     PointMoveTo = 6,
 };
 
-QColor colour(const U_COLORREF& ref)
+QColor colour(const EmfCanvas& canvas, const U_COLORREF& ref)
 {
-    return QColor(ref.Red, ref.Green, ref.Blue);
+    quint32 raw = 0;
+    std::memcpy(&raw, &ref, sizeof raw);
+    return ResolveColour(canvas.dc(), raw);
 }
 
 QPointF point(const U_POINTL& p)
@@ -142,7 +145,8 @@ void polyPoly(EmfCanvas& canvas, const EmfRecord& r, bool wide, bool closed)
     for (quint32 count : counts) {
         if (count > points.size() - next)
             return;
-        if (count > 0) {
+        // A closed part of fewer than three points has no inside: it alone is left out.
+        if (count >= (closed ? 3u : 1u)) {
             shape.addPolygon(points.mid(next, count));
             if (closed)
                 shape.closeSubpath();
@@ -245,7 +249,7 @@ void createPen(EmfCanvas& canvas, const EmfRecord& r)
     object.kind = EmfObject::Kind::Pen;
     object.pen.style = record.lopn.lopnStyle;
     object.pen.width = qAbs(qreal(record.lopn.lopnWidth.x));
-    object.pen.colour = colour(record.lopn.lopnColor);
+    object.pen.colour = colour(canvas, record.lopn.lopnColor);
     canvas.storeObject(record.ihPen, std::move(object));
 }
 
@@ -258,7 +262,7 @@ void createExtPen(EmfCanvas& canvas, const EmfRecord& r)
     object.kind = EmfObject::Kind::Pen;
     object.pen.style = record.elp.elpBrushStyle == U_BS_NULL ? U_PS_NULL : record.elp.elpPenStyle;
     object.pen.width = (record.elp.elpPenStyle & U_PS_GEOMETRIC) ? qreal(record.elp.elpWidth) : 0;
-    object.pen.colour = colour(record.elp.elpColor);
+    object.pen.colour = colour(canvas, record.elp.elpColor);
     canvas.storeObject(record.ihPen, std::move(object));
 }
 
@@ -269,7 +273,7 @@ void createBrush(EmfCanvas& canvas, const EmfRecord& r)
         return;
     EmfObject object;
     object.kind = EmfObject::Kind::Brush;
-    object.brush = GdiBrush(record.lb.lbStyle, colour(record.lb.lbColor), record.lb.lbHatch);
+    object.brush = GdiBrush(record.lb.lbStyle, colour(canvas, record.lb.lbColor), record.lb.lbHatch);
     canvas.storeObject(record.ihBrush, std::move(object));
 }
 
@@ -302,6 +306,7 @@ void createFont(EmfCanvas& canvas, const EmfRecord& r)
     object.font.italic = font.lfItalic;
     object.font.underline = font.lfUnderline;
     object.font.strikeOut = font.lfStrikeOut;
+    object.font.charset = font.lfCharSet;
     qsizetype length = 0;
     while (length < U_LF_FACESIZE && font.lfFaceName[length] != 0)
         ++length;
@@ -319,6 +324,54 @@ QPainterPath region(const EmfRecord& r, qint64 at, qint64 bytes)
     for (const U_RECTL& part : readArray<U_RECTL>(r, at + 32, head.nCount))
         area.addRect(rect(part).normalized());
     return area;
+}
+
+// Where a mask bit is 0 the background operation applies; it is taken to leave the destination,
+// as it does in the masks that programs record.
+QImage masked(const QImage& source, const QImage& mask, QPoint sourceAt, QPoint maskAt)
+{
+    if (source.isNull() || mask.isNull())
+        return source;
+    QImage result = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage bits = mask.convertToFormat(QImage::Format_RGB32);
+    const QPoint shift = maskAt - sourceAt;
+    for (int y = 0; y < result.height(); ++y) {
+        const int my = y + shift.y();
+        if (my < 0 || my >= bits.height())
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const auto* maskLine = reinterpret_cast<const QRgb*>(bits.constScanLine(my));
+        for (int x = 0; x < result.width(); ++x) {
+            const int mx = x + shift.x();
+            if (mx >= 0 && mx < bits.width() && qGray(maskLine[mx]) < 128)
+                line[x] = 0;
+        }
+    }
+    return result;
+}
+
+// A region framed: the band along its edges, stroke wide and high, in logical units.
+QPainterPath frameOf(const QPainterPath& area, QSizeF stroke)
+{
+    QPainterPath inner = area;
+    for (const QPointF by : {QPointF(stroke.width(), 0), QPointF(-stroke.width(), 0), QPointF(0, stroke.height()),
+                             QPointF(0, -stroke.height())})
+        inner = inner.intersected(area.translated(by));
+    return area.subtracted(inner);
+}
+
+void createPalette(EmfCanvas& canvas, const EmfRecord& r)
+{
+    U_EMRCREATEPALETTE record{};
+    const qint64 entriesAt = qint64(sizeof record - sizeof(U_LOGPLTNTRY));
+    if (!r.read(record, entriesAt))
+        return;
+    EmfObject object;
+    object.kind = EmfObject::Kind::Palette;
+    // Entries as GDI's PALETTEENTRY lays them out: red, green, blue, flags.
+    for (quint32 entry : readArray<quint32>(r, entriesAt, record.lgpl.palNumEntries))
+        object.palette.append(ColourFromRef(entry).rgb());
+    canvas.storeObject(record.ihPal, std::move(object));
 }
 
 void bitmapRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
@@ -374,6 +427,35 @@ void bitmapRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
         const QImage image = bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc, alpha);
         canvas.blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)),
                     SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y}, image, U_SRCCOPY, false, s.Blend.Global / 255.0);
+        break;
+    }
+    case U_EMR_MASKBLT: {
+        U_EMRMASKBLT s{};
+        if (!r.read(s))
+            return;
+        const QImage image = masked(bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc),
+                                    bitmap(s.iUsageMask, s.offBmiMask, s.cbBmiMask, s.offBitsMask, s.cbBitsMask),
+                                    QPoint(s.Src.x, s.Src.y), QPoint(s.Mask.x, s.Mask.y));
+        canvas.blit(QRectF(point(s.Dest), QSizeF(s.cDest.x, s.cDest.y)),
+                    SourceRect{s.Src.x, s.Src.y, s.cDest.x, s.cDest.y}, image, s.dwRop & 0x00FFFFFF, false);
+        break;
+    }
+    case U_EMR_PLGBLT: {
+        U_EMRPLGBLT s{};
+        if (!r.read(s) || s.cSrc.x == 0 || s.cSrc.y == 0)
+            return;
+        const QImage image = masked(bitmap(s.iUsageSrc, s.offBmiSrc, s.cbBmiSrc, s.offBitsSrc, s.cbBitsSrc),
+                                    bitmap(s.iUsageMask, s.offBmiMask, s.cbBmiMask, s.offBitsMask, s.cbBitsMask),
+                                    QPoint(s.Src.x, s.Src.y), QPoint(s.Mask.x, s.Mask.y));
+        // The source's box onto the parallelogram of its upper-left, upper-right and lower-left corners.
+        const QPointF origin = point(s.aptlDst[0]);
+        const QPointF across = (point(s.aptlDst[1]) - origin) / qreal(s.cSrc.x);
+        const QPointF down = (point(s.aptlDst[2]) - origin) / qreal(s.cSrc.y);
+        const QTransform placement(across.x(), across.y(), down.x(), down.y(), origin.x(), origin.y());
+        if (!placement.isInvertible())
+            return;
+        canvas.blit(QRectF(0, 0, s.cSrc.x, s.cSrc.y), SourceRect{s.Src.x, s.Src.y, s.cSrc.x, s.cSrc.y}, image,
+                    U_SRCCOPY, false, 1, placement);
         break;
     }
     case U_EMR_TRANSPARENTBLT: {
@@ -439,48 +521,103 @@ void gradientFill(EmfCanvas& canvas, const EmfRecord& r)
     }
 }
 
-void textOut(EmfCanvas& canvas, const EmfRecord& r, bool wide)
+// Sixteen-bit characters as they are; bytes in the code page of the selected font's charset.
+QString decodeText(const EmfCanvas& canvas, QByteArrayView chars, bool wide)
 {
-    U_EMREXTTEXTOUTW head{};
-    if (!r.read(head))
-        return;
-    const quint32 options = head.emrtext.fOptions;
-    qint64 at = sizeof head;
+    if (!wide)
+        return DecodeGdiText(chars, canvas.dc().font.charset);
+    std::vector<char16_t> units(size_t(chars.size() / 2));
+    std::memcpy(units.data(), chars.data(), units.size() * 2);
+    return QString::fromUtf16(units.data(), qsizetype(units.size()));
+}
+
+void drawRun(EmfCanvas& canvas, EmfTextRun& run, quint32 options, const U_RECTL* box)
+{
+    if (canvas.dc().textAlign & U_TA_UPDATECP)
+        run.reference = canvas.dc().current;
+    run.opaqueBox = box && (options & U_ETO_OPAQUE);
+    run.clipBox = box && (options & U_ETO_CLIPPED);
+    if (box)
+        run.box = rect(*box);
+    const qreal advance = canvas.text(run);
+    if (canvas.dc().textAlign & U_TA_UPDATECP)
+        canvas.dc().current = run.reference + QPointF(advance, 0);
+}
+
+// One text of a text-out record, from its EMRTEXT at at; returns the bytes that EMRTEXT takes,
+// 0 when it is not all there.
+qint64 emrText(EmfCanvas& canvas, const EmfRecord& r, qint64 at, bool wide)
+{
+    U_EMRTEXT head{};
+    if (!r.readAt(at, head))
+        return 0;
+    const quint32 options = head.fOptions;
+    qint64 next = at + qint64(sizeof head);
     U_RECTL box{};
     const bool hasBox = !(options & U_ETO_NO_RECT);
-    if (hasBox && !r.readAt(at, box))
-        return;
-    at += hasBox ? 16 : 0;
+    if (hasBox && !r.readAt(next, box))
+        return 0;
+    next += hasBox ? 16 : 0;
     quint32 dxAt = 0;
-    r.readAt(at, dxAt);
+    if (!r.readAt(next, dxAt))
+        return 0;
+    next += 4;
 
-    const qint64 count = head.emrtext.nChars;
-    const QByteArrayView chars = r.bytes(head.emrtext.offString, count * (wide ? 2 : 1));
+    const qint64 count = head.nChars;
+    const QByteArrayView chars = r.bytes(head.offString, count * (wide ? 2 : 1));
     // Glyph numbers of the recording machine's font mean nothing here.
     if (count <= 0 || chars.isEmpty() || (options & U_ETO_GLYPH_INDEX))
-        return;
-    QString text;
-    if (wide) {
-        std::vector<char16_t> units(count);
-        std::memcpy(units.data(), chars.data(), size_t(chars.size()));
-        text = QString::fromUtf16(units.data(), count);
-    } else {
-        text = QString::fromLatin1(chars.data(), count);
-    }
+        return next - at;
     EmfTextRun run;
-    run.text = text;
+    run.text = decodeText(canvas, chars, wide);
     const qint64 dxStep = (options & U_ETO_PDY) ? 2 : 1;
     const std::vector<qint32> dx = dxAt != 0 ? readArray<qint32>(r, dxAt, count * dxStep) : std::vector<qint32>();
     for (size_t i = 0; i < dx.size(); i += dxStep)
         run.advances.append(dx[i]);
-    run.reference = (canvas.dc().textAlign & U_TA_UPDATECP) ? canvas.dc().current : point(head.emrtext.ptlReference);
-    run.opaqueBox = hasBox && (options & U_ETO_OPAQUE);
-    run.clipBox = hasBox && (options & U_ETO_CLIPPED);
-    run.box = rect(box);
+    run.reference = point(head.ptlReference);
+    drawRun(canvas, run, options, hasBox ? &box : nullptr);
+    return next - at;
+}
 
-    const qreal advance = canvas.text(run);
-    if (canvas.dc().textAlign & U_TA_UPDATECP)
-        canvas.dc().current = run.reference + QPointF(advance, 0);
+void textOut(EmfCanvas& canvas, const EmfRecord& r, bool wide)
+{
+    emrText(canvas, r, qint64(sizeof(U_EMREXTTEXTOUTW) - sizeof(U_EMRTEXT)), wide);
+}
+
+void polyTextOut(EmfCanvas& canvas, const EmfRecord& r, bool wide)
+{
+    U_EMRPOLYTEXTOUTA head{};
+    const qint64 textsAt = qint64(sizeof head - sizeof(U_EMRTEXT));
+    if (!r.read(head, textsAt) || head.cStrings > PointLimit)
+        return;
+    qint64 at = textsAt;
+    for (quint32 i = 0; i < head.cStrings; ++i) {
+        const qint64 taken = emrText(canvas, r, at, wide);
+        if (taken == 0)
+            return;
+        at += taken;
+    }
+}
+
+void smallTextOut(EmfCanvas& canvas, const EmfRecord& r)
+{
+    U_EMRSMALLTEXTOUT head{};
+    if (!r.read(head))
+        return;
+    qint64 at = sizeof head;
+    U_RECTL box{};
+    const bool hasBox = !(head.fuOptions & U_ETO_NO_RECT);
+    if (hasBox && !r.readAt(at, box))
+        return;
+    at += hasBox ? 16 : 0;
+    const bool wide = !(head.fuOptions & U_ETO_SMALL_CHARS);
+    const QByteArrayView chars = r.bytes(at, qint64(head.cChars) * (wide ? 2 : 1));
+    if (head.cChars == 0 || chars.isEmpty() || (head.fuOptions & U_ETO_GLYPH_INDEX))
+        return;
+    EmfTextRun run;
+    run.text = decodeText(canvas, chars, wide);
+    run.reference = point(head.Dest);
+    drawRun(canvas, run, head.fuOptions, hasBox ? &box : nullptr);
 }
 
 void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
@@ -506,6 +643,8 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
     U_EMREXTSELECTCLIPRGN regionSelect{};
     U_EMRFILLRGN fillRegion{};
     U_EMRINVERTRGN paintRegion{};
+    U_EMRFRAMERGN frameRegion{};
+    U_EMREXTFLOODFILL flood{};
     const auto toXform = [](const U_XFORM& x) { return QTransform(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy); };
     // A transform worth using: finite, and not folding the plane onto a line.
     const auto usable = [](const QTransform& t) {
@@ -585,6 +724,10 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
         if (r.read(mode))
             canvas.dc().rop2 = mode.iMode;
         break;
+    case U_EMR_SETSTRETCHBLTMODE:
+        if (r.read(mode))
+            canvas.dc().stretchMode = mode.iMode;
+        break;
     case U_EMR_SETTEXTALIGN:
         if (r.read(mode))
             canvas.dc().textAlign = mode.iMode;
@@ -593,7 +736,7 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
     case U_EMR_SETBKCOLOR:
         if (r.read(colourRecord))
             (type == U_EMR_SETTEXTCOLOR ? canvas.dc().textColour : canvas.dc().backgroundColour) =
-                colour(colourRecord.crColor);
+                colour(canvas, colourRecord.crColor);
         break;
     case U_EMR_SETARCDIRECTION:
         if (r.read(mode))
@@ -648,7 +791,7 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
     case U_EMR_ANGLEARC: angleArc(canvas, r); break;
     case U_EMR_SETPIXELV:
         if (r.read(pixel))
-            canvas.setPixel(point(pixel.ptlPixel), colour(pixel.crColor));
+            canvas.setPixel(point(pixel.ptlPixel), colour(canvas, pixel.crColor));
         break;
 
     case U_EMR_CREATEPEN: createPen(canvas, r); break;
@@ -716,16 +859,43 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
         if (r.read(paintRegion, U_SIZE_EMRPAINTRGN))
             canvas.draw(region(r, U_SIZE_EMRPAINTRGN, paintRegion.cbRgnData), true, false);
         break;
+    case U_EMR_INVERTRGN:
+        if (r.read(paintRegion, U_SIZE_EMRINVERTRGN))
+            canvas.invert(region(r, U_SIZE_EMRINVERTRGN, paintRegion.cbRgnData));
+        break;
+    case U_EMR_FRAMERGN:
+        if (r.read(frameRegion, U_SIZE_EMRFRAMERGN)) {
+            const QBrush keep = canvas.dc().brush;
+            canvas.selectObject(frameRegion.ihBrush);
+            const QSizeF stroke(qAbs(frameRegion.szlStroke.cx), qAbs(frameRegion.szlStroke.cy));
+            canvas.fill(frameOf(region(r, U_SIZE_EMRFRAMERGN, frameRegion.cbRgnData), stroke), canvas.dc().brush);
+            canvas.dc().brush = keep;
+        }
+        break;
+    case U_EMR_EXTFLOODFILL:
+        if (r.read(flood))
+            canvas.floodFill(point(flood.ptlStart), colour(canvas, flood.crColor), flood.iMode == U_FLOODFILLSURFACE);
+        break;
+    case U_EMR_CREATEPALETTE: createPalette(canvas, r); break;
+    case U_EMR_SELECTPALETTE:
+        if (r.read(select))
+            canvas.selectObject(select.ihObject);
+        break;
 
     case U_EMR_BITBLT:
     case U_EMR_STRETCHBLT:
     case U_EMR_SETDIBITSTODEVICE:
     case U_EMR_STRETCHDIBITS:
     case U_EMR_ALPHABLEND:
+    case U_EMR_MASKBLT:
+    case U_EMR_PLGBLT:
     case U_EMR_TRANSPARENTBLT: bitmapRecord(canvas, type, r); break;
     case U_EMR_GRADIENTFILL: gradientFill(canvas, r); break;
     case U_EMR_EXTTEXTOUTW: textOut(canvas, r, true); break;
     case U_EMR_EXTTEXTOUTA: textOut(canvas, r, false); break;
+    case U_EMR_POLYTEXTOUTW: polyTextOut(canvas, r, true); break;
+    case U_EMR_POLYTEXTOUTA: polyTextOut(canvas, r, false); break;
+    case U_EMR_SMALLTEXTOUT: smallTextOut(canvas, r); break;
     default: break;
     }
 }

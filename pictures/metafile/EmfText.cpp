@@ -1,5 +1,7 @@
 #include "pictures/metafile/EmfText.h"
 
+#include "pictures/metafile/GdiCharset.h"
+
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -13,10 +15,15 @@ qreal logicalHeight(const EmfFont& font)
     return std::abs(qreal(font.height == 0 ? 16 : font.height));
 }
 
-// The font at the size it has in the picture: heights in logical units become pixels.
-QFont pictureFont(const EmfFont& emf, qreal yScale)
+} // namespace
+
+QFont PictureFont(const EmfFont& emf, qreal yScale)
 {
     QFont font(emf.face);
+    // Symbol text comes decoded to Unicode Greek and signs; fonts named for the symbol set draw
+    // nothing of Unicode here, so a face that has those characters takes their place.
+    if (emf.charset == SymbolCharset)
+        font.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     const qreal height = logicalHeight(emf) * yScale;
     font.setPixelSize(qMax(1, int(std::lround(height))));
     // A positive height is the cell's, leading included: the em is smaller.
@@ -32,8 +39,6 @@ QFont pictureFont(const EmfFont& emf, qreal yScale)
     font.setStrikeOut(emf.strikeOut);
     return font;
 }
-
-} // namespace
 
 qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDeviceContext& dc, const EmfTextRun& run)
 {
@@ -53,7 +58,7 @@ qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDevic
     if (run.opaqueBox)
         painter.fillRect(run.box.normalized(), dc.backgroundColour);
 
-    const QFont font = pictureFont(dc.font, yScale);
+    const QFont font = PictureFont(dc.font, yScale);
     const QFontMetricsF metrics(font);
     QList<qreal> offsets; // in the picture's pixels along the baseline
     qreal width = 0;

@@ -19,6 +19,9 @@ struct EmfTextRun
     QRectF box;
 };
 
+// The font at the size it has in the picture: heights in logical units become pixels.
+QFont PictureFont(const EmfFont& font, qreal yScale);
+
 // Draws the run in the device context's font, colours and alignment, upright in the picture
 // whatever the mapping; returns its advance in logical units.
 qreal DrawEmfText(QPainter& painter, const QTransform& toPicture, const EmfDeviceContext& dc, const EmfTextRun& run);

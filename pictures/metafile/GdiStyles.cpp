@@ -125,3 +125,13 @@ BlitSource ApplyBlitRasterOp(QPainter& painter, quint32 rop3)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     return BlitSource::Bitmap;
 }
+
+void InvertArea(QPainter& painter, const QPainterPath& area)
+{
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillPath(area, Qt::white);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillPath(area, Qt::white);
+    painter.restore();
+}

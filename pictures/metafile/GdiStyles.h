@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 // What the drawing records of both metafile kinds say about pens, brushes and raster operations,
@@ -37,3 +38,6 @@ BlitSource ApplyBlitRasterOp(QPainter& painter, quint32 rop3);
 // The painter's mode for a binary raster operation of pens and brushes (SetROP2). False when
 // nothing is to be drawn at all.
 bool ApplyPenRasterOp(QPainter& painter, quint32 rop2);
+
+// Inverts the area, the transparent ground counting as the white page it stands for.
+void InvertArea(QPainter& painter, const QPainterPath& area);

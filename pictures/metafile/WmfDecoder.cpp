@@ -1,11 +1,12 @@
 #include "pictures/metafile/WmfDecoder.h"
 
 #include "pictures/metafile/WmfPainterDevice.h"
+#include "pictures/metafile/WmfRewrite.h"
+#include "pictures/metafile/WmfWords.h"
 
 #include <QMutex>
 #include <QPainter>
 #include <QRect>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -21,21 +22,6 @@ constexpr qsizetype HeaderBytes = 18;
 // libwmf places device coordinates in points.
 constexpr double PointsPerInch = 72;
 
-quint16 u16(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-
-qint16 s16(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<qint16>(bytes.data() + at);
-}
-
-quint32 u32(QByteArrayView bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.data() + at);
-}
-
 struct WmfLayout
 {
     bool placeable = false;
@@ -45,6 +31,7 @@ struct WmfLayout
     bool windowOrgSet = false;
     bool scaledMapping = false; // isotropic or anisotropic
     QSizeF viewportExt{1024, 1024};
+    QSizeF windowExt; // empty when not set
 };
 
 // Record functions looked at before libwmf sees the file.
@@ -53,6 +40,7 @@ enum : quint16
     EndOfFile = 0x0000,
     SetMapMode = 0x0103,
     SetWindowOrg = 0x020B,
+    SetWindowExt = 0x020C,
     SetViewportExt = 0x020E,
     Polygon = 0x0324,
     Polyline = 0x0325,
@@ -74,13 +62,13 @@ bool pointCountsFit(quint16 function, QByteArrayView parameters)
     if (parameters.size() < 2)
         return false;
     if (function != PolyPolygon)
-        return 2 + 4 * qint64(u16(parameters, 0)) <= parameters.size();
-    const qint64 counts = u16(parameters, 0);
+        return 2 + 4 * qint64(WmfU16(parameters, 0)) <= parameters.size();
+    const qint64 counts = WmfU16(parameters, 0);
     qint64 needed = 2 + 2 * counts;
     if (needed > parameters.size())
         return false;
     for (qint64 i = 0; i < counts; ++i)
-        needed += 4 * qint64(u16(parameters, 2 + 2 * i));
+        needed += 4 * qint64(WmfU16(parameters, 2 + 2 * i));
     return needed <= parameters.size();
 }
 
@@ -89,15 +77,15 @@ bool pointCountsFit(quint16 function, QByteArrayView parameters)
 bool readLayout(QByteArrayView bytes, WmfLayout& layout)
 {
     qsizetype at = 0;
-    if (bytes.size() >= 4 && u32(bytes, 0) == PlaceableKey) {
+    if (bytes.size() >= 4 && WmfU32(bytes, 0) == PlaceableKey) {
         if (bytes.size() < PlaceableHeaderBytes)
             return false;
-        const int left = s16(bytes, 6);
-        const int top = s16(bytes, 8);
-        const int right = s16(bytes, 10);
-        const int bottom = s16(bytes, 12);
+        const int left = WmfS16(bytes, 6);
+        const int top = WmfS16(bytes, 8);
+        const int right = WmfS16(bytes, 10);
+        const int bottom = WmfS16(bytes, 12);
         layout.placeable = true;
-        layout.unitsPerInch = u16(bytes, 14);
+        layout.unitsPerInch = WmfU16(bytes, 14);
         if (layout.unitsPerInch == 0 || right <= left || bottom <= top)
             return false;
         layout.box = QRect(left, top, right - left, bottom - top);
@@ -105,10 +93,10 @@ bool readLayout(QByteArrayView bytes, WmfLayout& layout)
     }
     if (bytes.size() < at + HeaderBytes)
         return false;
-    const quint16 type = u16(bytes, at);
-    const quint16 headerWords = u16(bytes, at + 2);
-    const quint16 version = u16(bytes, at + 4);
-    const qint64 largestRecord = u32(bytes, at + 12);
+    const quint16 type = WmfU16(bytes, at);
+    const quint16 headerWords = WmfU16(bytes, at + 2);
+    const quint16 version = WmfU16(bytes, at + 4);
+    const qint64 largestRecord = WmfU32(bytes, at + 12);
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300) ||
         largestRecord * 2 > bytes.size())
         return false;
@@ -117,8 +105,8 @@ bool readLayout(QByteArrayView bytes, WmfLayout& layout)
     for (;;) {
         if (bytes.size() - at < 6)
             return false;
-        const qint64 words = u32(bytes, at);
-        const quint16 function = u16(bytes, at + 4);
+        const qint64 words = WmfU32(bytes, at);
+        const quint16 function = WmfU16(bytes, at + 4);
         if (words == 3 && function == EndOfFile)
             return true;
         if (words < 3 || words - 3 > largestRecord || words * 2 > bytes.size() - at)
@@ -131,9 +119,11 @@ bool readLayout(QByteArrayView bytes, WmfLayout& layout)
         if (!drawn && function == SetWindowOrg)
             layout.windowOrgSet = true;
         if (!drawn && function == SetMapMode && parameters.size() >= 2)
-            layout.scaledMapping = u16(parameters, 0) == 7 || u16(parameters, 0) == 8;
+            layout.scaledMapping = WmfU16(parameters, 0) == 7 || WmfU16(parameters, 0) == 8;
         if (!drawn && function == SetViewportExt && parameters.size() >= 4)
-            layout.viewportExt = QSizeF(s16(parameters, 2), s16(parameters, 0));
+            layout.viewportExt = QSizeF(WmfS16(parameters, 2), WmfS16(parameters, 0));
+        if (!drawn && function == SetWindowExt && parameters.size() >= 4)
+            layout.windowExt = QSizeF(WmfS16(parameters, 2), WmfS16(parameters, 0));
         at += words * 2;
     }
 }
@@ -201,10 +191,10 @@ QMutex libwmfLock;
 
 bool IsWmf(QByteArrayView head)
 {
-    if (head.size() >= 4 && u32(head, 0) == PlaceableKey)
+    if (head.size() >= 4 && WmfU32(head, 0) == PlaceableKey)
         return true;
-    return head.size() >= 6 && (u16(head, 0) == 1 || u16(head, 0) == 2) && u16(head, 2) == 9 &&
-           (u16(head, 4) == 0x0100 || u16(head, 4) == 0x0300);
+    return head.size() >= 6 && (WmfU16(head, 0) == 1 || WmfU16(head, 0) == 2) && WmfU16(head, 2) == 9 &&
+           (WmfU16(head, 4) == 0x0100 || WmfU16(head, 4) == 0x0300);
 }
 
 MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
@@ -212,15 +202,26 @@ MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
     WmfLayout layout;
     if (!readLayout(bytes, layout))
         return {};
+    // A standard metafile scaled to a window of its own is as large as that window, a unit to a
+    // pixel.
+    const bool standardWindow = !layout.placeable && layout.scaledMapping && !layout.windowExt.isEmpty();
     QSize natural;
     if (layout.placeable) {
         // Halves round to even: the program's one rounding rule.
         natural = QSize(int(std::nearbyint(double(layout.box.width()) * MetafileDotsPerInch / layout.unitsPerInch)),
                         int(std::nearbyint(double(layout.box.height()) * MetafileDotsPerInch / layout.unitsPerInch)));
-        if (!FitsPictureBudget(natural.width(), natural.height()))
-            return {};
+    } else if (standardWindow) {
+        natural = QSize(int(std::abs(layout.windowExt.width())), int(std::abs(layout.windowExt.height())));
     }
-    QByteArray file = bytes.toByteArray();
+    if (natural.isValid() && !FitsPictureBudget(natural.width(), natural.height()))
+        return {};
+    const QRectF viewport = QRectF(QPointF(0, 0), layout.viewportExt).normalized();
+    WmfRewriteFrame frame;
+    frame.firstRecord = (layout.placeable ? PlaceableHeaderBytes : 0) + HeaderBytes;
+    frame.viewportExt = layout.viewportExt;
+    if (natural.isValid() && !viewport.isEmpty())
+        frame.pixelsPerViewportUnit = QSizeF(natural.width() / viewport.width(), natural.height() / viewport.height());
+    QByteArray file = RewriteWmfForLibwmf(bytes, frame);
 
     const QMutexLocker lock(&libwmfLock);
     AllocationBudget budget{64 * 1024 * 1024 + 2 * file.size()};
@@ -233,6 +234,7 @@ MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
     const unsigned long flags =
         WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     WmfPainterDevice device;
+    device.smoothBitmaps = WmfStretchesSmoothly(bytes, frame.firstRecord);
     wmfAPI* created = nullptr;
     if (wmf_api_create(&created, flags, &options) != wmf_E_None)
         return {};
@@ -247,8 +249,8 @@ MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
     // by the records' own window and viewport, the window lies on the viewport; otherwise the
     // placeable box lies there in points, starting at the origin when the records set their own.
     QRectF drawn;
-    if (layout.placeable && layout.scaledMapping) {
-        drawn = QRectF(QPointF(0, 0), layout.viewportExt).normalized();
+    if ((layout.placeable && layout.scaledMapping) || standardWindow) {
+        drawn = viewport;
     } else if (layout.placeable) {
         const double points = PointsPerInch / layout.unitsPerInch;
         const QPointF start = layout.windowOrgSet ? QPointF(0, 0) : QPointF(layout.box.topLeft()) * points;
@@ -266,7 +268,7 @@ MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
         return {};
 
     QPainter painter(&surface);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const qreal sx = surface.width() / drawn.width();
     const qreal sy = surface.height() / drawn.height();
     painter.setTransform(QTransform(sx, 0, 0, sy, -drawn.x() * sx, -drawn.y() * sy));

@@ -8,6 +8,7 @@
 bool IsWmf(QByteArrayView head);
 
 // Plays a Windows metafile through libwmf, once its headers and the chain of its records are
-// found sound. A placeable metafile's natural size is its box at 96 dpi; a standard one's is what
-// libwmf makes of the drawing's extent.
+// found sound. A placeable metafile's natural size is its box at 96 dpi; a standard one's is its
+// window, a unit to a pixel, when it scales to a window of its own, and otherwise what libwmf
+// makes of the drawing's extent.
 MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound);

@@ -1,6 +1,9 @@
 #include "pictures/metafile/WmfPainterDevice.h"
 
 #include "pictures/metafile/Dib.h"
+#include "pictures/metafile/EmfText.h"
+#include "pictures/metafile/FloodFill.h"
+#include "pictures/metafile/GdiCharset.h"
 #include "pictures/metafile/GdiStyles.h"
 
 #include <QPainterPath>
@@ -207,8 +210,10 @@ void bmpDraw(wmfAPI* API, wmfBMP_Draw_t* draw)
         return;
     const QRectF target(point(draw->pt), QSizeF(std::abs(draw->pixel_width * draw->crop.w),
                                                 std::abs(draw->pixel_height * draw->crop.h)));
-    if (ApplyBlitRasterOp(painter, draw->type) == BlitSource::Bitmap)
+    if (ApplyBlitRasterOp(painter, draw->type) == BlitSource::Bitmap) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, deviceOf(API)->smoothBitmaps);
         painter.drawImage(target, *image, source);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -235,6 +240,9 @@ void bmpFree(wmfAPI*, wmfBMP* bmp)
     bmp->data = nullptr;
 }
 
+// libwmf puts the baseline a font height below a top-aligned reference point and leaves a
+// bottom-aligned one as it is; the reference point is taken back, and the font's own ascent or
+// descent placed on it.
 void drawText(wmfAPI* API, wmfDrawText_t* text)
 {
     QPainter& painter = *deviceOf(API)->painter;
@@ -244,25 +252,38 @@ void drawText(wmfAPI* API, wmfDrawText_t* text)
     const QTransform toPicture = painter.transform();
     const qreal pixels = text->font_height * std::sqrt(std::abs(toPicture.determinant()));
     const QRect picture = painter.viewport();
-    if (!wmfFont || pixels < 1 || pixels > 4 * qMax(picture.width(), picture.height()))
+    // libwmf keeps the height without its sign: taken as the em's, as most programs give it.
+    const int height = wmfFont ? -int(wmfFont->lfHeight) : 0;
+    if (!wmfFont || height == 0 || pixels < 1 || pixels > 4 * qMax(picture.width(), picture.height()))
         return;
-    QFont font(QString::fromLatin1(wmfFont->lfFaceName ? wmfFont->lfFaceName : ""));
-    font.setPixelSize(qMax(1, int(std::lround(pixels))));
-    if (wmfFont->lfWeight > 0)
-        font.setWeight(QFont::Weight(qBound(1, int(wmfFont->lfWeight), 1000)));
-    font.setItalic(wmfFont->lfItalic);
-    font.setUnderline(wmfFont->lfUnderline);
-    font.setStrikeOut(wmfFont->lfStrikeOut);
+    EmfFont wanted;
+    wanted.height = height;
+    wanted.weight = wmfFont->lfWeight;
+    wanted.italic = wmfFont->lfItalic;
+    wanted.underline = wmfFont->lfUnderline;
+    wanted.strikeOut = wmfFont->lfStrikeOut;
+    wanted.charset = wmfFont->lfCharSet;
+    wanted.face = QString::fromLatin1(wmfFont->lfFaceName ? wmfFont->lfFaceName : "");
+    const QFont font = PictureFont(wanted, pixels / std::abs(height));
+    const QFontMetricsF metrics(font);
+    const qreal angle = WMF_TEXT_ANGLE(wmfFont);
+    QPointF reference = point(text->pt);
+    qreal baseline = 0;
+    if ((dc->textalign & TA_BASELINE) == 0) {
+        reference -= QPointF(std::sin(angle), std::cos(angle)) * text->font_height;
+        baseline = metrics.ascent();
+    } else if ((dc->textalign & TA_BASELINE) == TA_BOTTOM) {
+        baseline = -metrics.descent();
+    }
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setFont(font);
     painter.setPen(colour(dc->textcolor));
     painter.setBackgroundMode(dc->bgmode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     painter.setBackground(colour(dc->bgcolor));
-    painter.setTransform(
-        QTransform::fromTranslate(toPicture.map(point(text->pt)).x(), toPicture.map(point(text->pt)).y()));
-    painter.rotate(-WMF_TEXT_ANGLE(wmfFont) * 180 / M_PI);
-    painter.drawText(QPointF(0, 0), QString::fromLatin1(text->str ? text->str : ""));
+    painter.setTransform(QTransform::fromTranslate(toPicture.map(reference).x(), toPicture.map(reference).y()));
+    painter.rotate(-angle * 180 / M_PI);
+    painter.drawText(QPointF(0, baseline), DecodeGdiText(QByteArrayView(text->str ? text->str : ""), wanted.charset));
     painter.restore();
 }
 
@@ -279,12 +300,17 @@ void regionFrame(wmfAPI* API, wmfPolyRectangle_t* region)
     }
 }
 
+// libwmf paints an inverted region with the binary raster operation NOT.
 void regionPaint(wmfAPI* API, wmfPolyRectangle_t* region)
 {
     QPainter& painter = *deviceOf(API)->painter;
-    const QBrush brush = brushOf(region->dc);
+    QPainterPath area;
     for (unsigned int i = 0; i < region->count; ++i)
-        painter.fillRect(QRectF(point(region->TL[i]), point(region->BR[i])), brush);
+        area.addRect(QRectF(point(region->TL[i]), point(region->BR[i])));
+    if (region->dc->ROPmode == R2_NOT)
+        InvertArea(painter, area);
+    else
+        painter.fillPath(area, brushOf(region->dc));
 }
 
 void regionClip(wmfAPI* API, wmfPolyRectangle_t* region)
@@ -300,8 +326,16 @@ void regionClip(wmfAPI* API, wmfPolyRectangle_t* region)
     painter.setClipPath(clip);
 }
 
+// Both kinds come with their mode: up to the border colour, or across the surface colour.
+void flood(wmfAPI* API, wmfFlood_t* fill)
+{
+    QPainter& painter = *deviceOf(API)->painter;
+    const QPointF seed = painter.transform().map(point(fill->pt));
+    FloodFill(painter, QPoint(int(std::floor(seed.x())), int(std::floor(seed.y()))), colour(fill->color),
+              fill->type == FLOODFILLSURFACE, brushOf(fill->dc));
+}
+
 void nothing(wmfAPI*) {}
-void noFlood(wmfAPI*, wmfFlood_t*) {}
 void noUserData(wmfAPI*, wmfUserData_t*) {}
 
 } // namespace
@@ -313,8 +347,8 @@ void InstallWmfPainterDevice(wmfAPI* API)
     table->device_close = nothing;
     table->device_begin = nothing;
     table->device_end = nothing;
-    table->flood_interior = noFlood;
-    table->flood_exterior = noFlood;
+    table->flood_interior = flood;
+    table->flood_exterior = flood;
     table->draw_pixel = drawPixel;
     table->draw_pie = drawPie;
     table->draw_chord = drawChord;

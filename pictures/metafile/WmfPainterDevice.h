@@ -10,10 +10,12 @@
 struct _wmfAPI;
 
 // Where libwmf's drawing calls land: a painter whose transform maps libwmf's device coordinates
-// onto the picture, and the bitmaps libwmf had read, kept until the picture is done.
+// onto the picture, and the bitmaps libwmf had read, kept until the picture is done. Bitmaps keep
+// their hard pixels when stretched unless the metafile asked for smoothing.
 struct WmfPainterDevice
 {
     QPainter* painter = nullptr;
+    bool smoothBitmaps = false;
     std::vector<std::unique_ptr<QImage>> bitmaps;
 };
 

@@ -98,6 +98,23 @@ void metafileSeeds()
                                .rectangle(QRect(0, 0, 4000, 3000))
                                .restoreDC(-1)},
         {"bitmap", Wmf(QRect(0, 0, 2000, 2000), 1440).stretchDib(QRect(100, 100, 1200, 800), bitmap)},
+        {"floods, regions and code pages", Wmf(QRect(0, 0, 4000, 3000), 1440)
+                                               .setMapMode(7)
+                                               .setWindowExt({400, 300})
+                                               .createBrush(Qt::red)
+                                               .selectObject(0)
+                                               .rectangle(QRect(10, 10, 200, 100))
+                                               .record(0x0419, Words({0xFF, 0, 50, 50}))
+                                               .record(0x0548, Words({1, 0xFF, 0, 60, 60}))
+                                               .createRegion(QRect(20, 20, 100, 100))
+                                               .record(0x012A, Words({1}))
+                                               .record(0x0538, Words({2, 3, 1, 0, 0, 90, 0, 45, 90, 5, 5}))
+                                               .createFont(-40, "Symbol", 2)
+                                               .selectObject(2)
+                                               .saveDC()
+                                               .textOut({10, 150}, "abg\x80")
+                                               .restoreDC(-1)
+                                               .record(0x0107, Words({4}))},
     };
     for (const auto& [name, wmf] : wmfs)
         write("wmf", name, wmf.bytes());
@@ -144,6 +161,21 @@ void metafileSeeds()
                      .selectObject(1)
                      .setTextColour(Qt::darkGreen)
                      .textOut({5, 5}, QStringLiteral("Grüße"))},
+        {"palette, floods, regions and code pages",
+         Emf(QRect(0, 0, 8000, 6000))
+             .record(49, Words({1, 0, 0x300, 2}) + Longs({0xFF, 0xFF00}))
+             .record(48, Longs({1}))
+             .record(39, Longs({2, 0, 0x01000001, 0}))
+             .selectObject(2)
+             .rectangle(QRect(10, 10, 200, 100))
+             .record(53, Longs({50, 50, 0, 0}))
+             .record(73, Longs({0, 0, 99, 99, 48, 32, 1, 1, 16, 0, 0, 99, 99, 0, 0, 99, 99}))
+             .record(72, Longs({0, 0, 99, 99, 48, 2, 5, 5, 32, 1, 1, 16, 0, 0, 99, 99, 0, 0, 99, 99}))
+             .record(21, Longs({4}))
+             .createFont(3, -30, "DejaVu Sans", 204)
+             .selectObject(3)
+             .textOutA({5, 150}, "\xCF\xF0\xE8")
+             .record(108, Longs({5, 100, 2, 0x300, 1, 0, 0}) + QByteArray("Hi\0\0", 4))},
     };
     for (const auto& [name, emf] : emfs)
         write("emf", name, emf.bytes());

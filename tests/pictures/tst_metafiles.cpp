@@ -16,7 +16,9 @@
 #include <unistd.h>
 
 using MetafileBytes::Emf;
+using MetafileBytes::Longs;
 using MetafileBytes::Wmf;
+using MetafileBytes::Words;
 
 namespace {
 
@@ -60,6 +62,67 @@ int darkPixels(const QImage& image, QRect area)
         for (int x = area.left(); x <= area.right(); ++x)
             count += image.pixelColor(x, y).alpha() > 128 && image.pixelColor(x, y).lightness() < 100;
     return count;
+}
+
+// How far apart two drawings are: the alpha they differ by, against the ink of the larger.
+double inkDifference(const QImage& a, const QImage& b)
+{
+    double apart = 0;
+    double inkA = 0;
+    double inkB = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int alphaA = qAlpha(a.pixel(x, y));
+            const int alphaB = qAlpha(b.pixel(x, y));
+            apart += qAbs(alphaA - alphaB);
+            inkA += alphaA;
+            inkB += alphaB;
+        }
+    }
+    return inkA + inkB == 0 ? 0 : apart / qMax(inkA, inkB);
+}
+
+// Red and blue pixels, alternating, red at the top left.
+QImage checker()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.setPixelColor(x, y, (x + y) % 2 ? Qt::blue : Qt::red);
+    return image;
+}
+
+QByteArray rectl(QRect rect)
+{
+    return Longs({rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()});
+}
+
+// A region's data: its 32-byte header, then its rectangles.
+QByteArray regionData(QRect rect)
+{
+    return Longs({32, 1, 1, 16}) + rectl(rect) + rectl(rect);
+}
+
+// A 1-bit bitmap, black and white, its rows bottom first and padded to 4 bytes.
+QByteArray monoDib(const QImage& image)
+{
+    const int rowBytes = (image.width() + 31) / 32 * 4;
+    QByteArray bytes = Longs({40, image.width(), image.height()}) + Words({1, 1}) + Longs({0, 0, 0, 0, 2, 0});
+    bytes += Longs({0x000000, 0xFFFFFF});
+    for (int y = image.height() - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() > 127)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        bytes += row;
+    }
+    return bytes;
+}
+
+// The identity as EMF's XFORM writes it.
+QByteArray identityXform()
+{
+    return Longs({0x3F800000, 0, 0, 0x3F800000, 0, 0});
 }
 
 long peakMemoryKB()
@@ -106,6 +169,9 @@ private slots:
     void naturalSize();
     void drawing_data();
     void drawing();
+    void sameAsItsTwin_data();
+    void sameAsItsTwin();
+    void refused();
     void shrunkIntoABound();
     void standardWindowsMetafile();
     void nameDecidesNothing();
@@ -339,6 +405,219 @@ void TestMetafiles::drawing_data()
                                             .fillPath()
                                             .bytes()
                                      << rectProbes << redInside << QRect();
+
+    // The standard FloodFill has no mode word; what follows it is drawn all the same.
+    QTest::newRow("WMF FloodFill up to a border") << wmf400x300()
+                                                         .createPen(Qt::red, 45)
+                                                         .selectObject(0)
+                                                         .createBrush(Qt::black, 1)
+                                                         .selectObject(1)
+                                                         .rectangle(twips(QRect(100, 100, 200, 100)))
+                                                         .createBrush(Qt::blue)
+                                                         .selectObject(2)
+                                                         .record(0x0419, Words({0x00FF, 0, 150 * 15, 200 * 15}))
+                                                         .createBrush(Qt::green)
+                                                         .selectObject(3)
+                                                         .rectangle(twips(QRect(320, 230, 60, 50)))
+                                                         .bytes()
+                                                  << QList<QPoint>{{200, 150}, {50, 50}, {350, 255}}
+                                                  << QList<QColor>{Qt::blue, Transparent, Qt::green} << QRect();
+    QTest::newRow("WMF ExtFloodFill across a surface")
+        << wmf400x300()
+               .createBrush(Qt::red)
+               .selectObject(0)
+               .rectangle(twips(QRect(100, 100, 200, 100)))
+               .createBrush(Qt::blue)
+               .selectObject(1)
+               .record(0x0548, Words({1, 0x00FF, 0, 150 * 15, 200 * 15}))
+               .bytes()
+        << QList<QPoint>{{200, 150}, {50, 50}} << QList<QColor>{Qt::blue, Transparent} << QRect();
+    QTest::newRow("EMF EXTFLOODFILL up to a border") << emf400x300()
+                                                            .createPen(1, Qt::red, 3)
+                                                            .selectObject(1)
+                                                            .createBrush(2, Qt::black, 1)
+                                                            .selectObject(2)
+                                                            .rectangle(QRect(100, 100, 200, 100))
+                                                            .createBrush(3, Qt::blue)
+                                                            .selectObject(3)
+                                                            .record(53, Longs({200, 150, 0x0000FF, 0}))
+                                                            .bytes()
+                                                     << QList<QPoint>{{200, 150}, {50, 50}, {350, 250}}
+                                                     << QList<QColor>{Qt::blue, Transparent, Transparent} << QRect();
+
+    // 40-pixel blocks, with no blend of red and blue where they meet.
+    const QList<QPoint> checkerProbes{{139, 70}, {140, 70}, {139, 90}};
+    const QList<QColor> hardPixels{Qt::red, Qt::blue, Qt::blue};
+    QTest::newRow("WMF bitmap stretched keeps hard pixels")
+        << wmf400x300().stretchDib(twips(QRect(100, 50, 160, 160)), checker()).bytes() << checkerProbes << hardPixels
+        << QRect();
+    QTest::newRow("EMF bitmap stretched keeps hard pixels")
+        << emf400x300().stretchDiBits(QRect(100, 50, 160, 160), checker()).bytes() << checkerProbes << hardPixels
+        << QRect();
+
+    QTest::newRow("EMF FRAMERGN") << emf400x300()
+                                         .createBrush(1, Qt::red)
+                                         .record(72, rectl(QRect(100, 100, 200, 100)) + Longs({48, 1, 10, 10}) +
+                                                         regionData(QRect(100, 100, 200, 100)))
+                                         .bytes()
+                                  << QList<QPoint>{{105, 150}, {295, 150}, {200, 150}, {50, 50}}
+                                  << QList<QColor>{Qt::red, Qt::red, Transparent, Transparent} << QRect();
+    // Red turns cyan, the ground (white paper) black.
+    const QList<QPoint> invertProbes{{200, 150}, {200, 75}, {120, 150}, {50, 50}};
+    const QList<QColor> inverted{Qt::cyan, Qt::black, Qt::red, Transparent};
+    QTest::newRow("EMF INVERTRGN") << emf400x300()
+                                          .createBrush(1, Qt::red)
+                                          .selectObject(1)
+                                          .createPen(2, Qt::black, 0, nullPen)
+                                          .selectObject(2)
+                                          .rectangle(QRect(100, 100, 200, 100))
+                                          .record(73, rectl(QRect(150, 50, 100, 200)) + Longs({48}) +
+                                                          regionData(QRect(150, 50, 100, 200)))
+                                          .bytes()
+                                   << invertProbes << inverted << QRect();
+    QTest::newRow("WMF InvertRegion") << wmf400x300()
+                                             .createBrush(Qt::red)
+                                             .selectObject(0)
+                                             .createPen(Qt::black, 0, nullPen)
+                                             .selectObject(1)
+                                             .rectangle(twips(QRect(100, 100, 200, 100)))
+                                             .createRegion(twips(QRect(150, 50, 100, 200)))
+                                             .record(0x012A, Words({2}))
+                                             .bytes()
+                                      << invertProbes << inverted << QRect();
+    {
+        QImage green(40, 40, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QImage mask(40, 40, QImage::Format_RGB32);
+        mask.fill(Qt::black);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 20; ++x)
+                mask.setPixelColor(x, y, Qt::white);
+        const QByteArray source = MetafileBytes::Dib(green);
+        const QByteArray maskBits = monoDib(mask);
+        const int sourceAt = 128;
+        const int maskAt = sourceAt + int(source.size());
+        QByteArray maskBlt = rectl(QRect(100, 100, 40, 40)) + Longs({100, 100, 40, 40, 0xAACC0020, 0, 0});
+        maskBlt += identityXform() + Longs({0, 0, sourceAt, 40, sourceAt + 40, source.size() - 40, 0, 0, 0});
+        maskBlt += Longs({maskAt, 48, maskAt + 48, maskBits.size() - 48}) + source + maskBits;
+        QTest::newRow("EMF MASKBLT") << emf400x300().record(78, maskBlt).bytes()
+                                     << QList<QPoint>{{110, 120}, {130, 120}, {50, 50}}
+                                     << QList<QColor>{Qt::green, Transparent, Transparent} << QRect();
+    }
+    {
+        // Upper left, upper right and lower left: a parallelogram leaning right.
+        const QByteArray source = MetafileBytes::Dib(greenBlock());
+        QByteArray plgBlt = rectl(QRect(100, 100, 250, 100)) + Longs({100, 100, 300, 100, 150, 200, 0, 0, 4, 3});
+        plgBlt += identityXform() + Longs({0, 0, 140, 40, 180, source.size() - 40, 0, 0, 0, 0, 0, 0, 0});
+        QTest::newRow("EMF PLGBLT") << emf400x300().record(79, plgBlt + source).bytes()
+                                    << QList<QPoint>{{200, 150}, {320, 190}, {120, 190}, {50, 50}}
+                                    << QList<QColor>{Qt::green, Qt::green, Transparent, Transparent} << QRect();
+    }
+
+    // The window's 50 units are 150 pixels both ways, not 200 across and 150 down.
+    QTest::newRow("WMF isotropic mapping") << wmf400x300()
+                                                  .setMapMode(7)
+                                                  .setWindowExt({100, 100})
+                                                  .createBrush(Qt::red)
+                                                  .selectObject(0)
+                                                  .rectangle(QRect(0, 0, 50, 50))
+                                                  .bytes()
+                                           << QList<QPoint>{{140, 140}, {170, 100}, {100, 160}}
+                                           << QList<QColor>{Qt::red, Transparent, Transparent} << QRect();
+    QTest::newRow("WMF standard, as large as its window")
+        << Wmf()
+               .setMapMode(8)
+               .setWindowExt({400, 300})
+               .createBrush(Qt::red)
+               .selectObject(0)
+               .rectangle(QRect(0, 0, 200, 150))
+               .bytes()
+        << QList<QPoint>{{100, 75}, {210, 75}, {300, 225}} << QList<QColor>{Qt::red, Transparent, Transparent}
+        << QRect();
+
+    // Index 3: blue in the palette selected, olive in the default one; 13 is the default's red.
+    const QByteArray palette = Longs({1}) + Words({0x300, 4}) + Longs({0, 0, 0, 0xFF0000});
+    QTest::newRow("EMF palette index, palette selected")
+        << emf400x300()
+               .record(49, palette)
+               .record(48, Longs({1}))
+               .record(39, Longs({2, 0, 0x01000003, 0}))
+               .selectObject(2)
+               .createPen(3, Qt::black, 0, nullPen)
+               .selectObject(3)
+               .rectangle(QRect(100, 100, 200, 100))
+               .bytes()
+        << rectProbes << QList<QColor>{Qt::blue, Transparent, Transparent} << QRect();
+    QTest::newRow("EMF palette index, default palette") << emf400x300()
+                                                               .record(39, Longs({1, 0, 0x0100000D, 0}))
+                                                               .selectObject(1)
+                                                               .createPen(2, Qt::black, 0, nullPen)
+                                                               .selectObject(2)
+                                                               .rectangle(QRect(100, 100, 200, 100))
+                                                               .bytes()
+                                                        << rectProbes << redInside << QRect();
+
+    // Spaces alone: with an opaque background they would leave a white box.
+    QTest::newRow("WMF background mode kept inside SaveDC")
+        << wmf400x300()
+               .createFont(-600, "DejaVu Sans")
+               .selectObject(0)
+               .setBkMode(1)
+               .saveDC()
+               .textOut(twips(QRect(20, 100, 0, 0)).topLeft(), "        ")
+               .restoreDC(-1)
+               .bytes()
+        << QList<QPoint>{{60, 120}, {100, 125}} << QList<QColor>{Transparent, Transparent} << QRect();
+
+    const QList<QPoint> polyPolyProbes{{150, 150}, {250, 150}};
+    const QList<QColor> squareOnly{Qt::red, Transparent};
+    QTest::newRow("WMF PolyPolygon with a part of one point")
+        << wmf400x300()
+               .createBrush(Qt::red)
+               .selectObject(0)
+               .record(0x0538, Words({2, 4, 1, 1500, 1500, 3000, 1500, 3000, 3000, 1500, 3000, 4500, 3750}))
+               .bytes()
+        << polyPolyProbes << squareOnly << QRect();
+    QTest::newRow("EMF PolyPolygon with a part of one point")
+        << emf400x300()
+               .createBrush(1, Qt::red)
+               .selectObject(1)
+               .record(91, rectl(QRect(100, 100, 200, 150)) + Longs({2, 5, 4, 1}) +
+                               Words({100, 100, 200, 100, 200, 200, 100, 200, 300, 250}))
+               .bytes()
+        << polyPolyProbes << squareOnly << QRect();
+
+    // Rows of 3 pixels take 9 bytes, padded to 12: the second row starts after the padding.
+    {
+        QImage rows(3, 2, QImage::Format_RGB32);
+        for (int x = 0; x < 3; ++x) {
+            rows.setPixelColor(x, 0, Qt::red);
+            rows.setPixelColor(x, 1, Qt::blue);
+        }
+        QTest::newRow("EMF 24-bit bitmap with padded rows")
+            << emf400x300().stretchDiBits(QRect(100, 100, 300, 100), rows).bytes()
+            << QList<QPoint>{{110, 125}, {250, 125}, {110, 175}, {250, 175}}
+            << QList<QColor>{Qt::red, Qt::red, Qt::blue, Qt::blue} << QRect();
+    }
+    {
+        // Bottom-up: the blue row comes first in the file.
+        const QByteArray bits = Longs({qint64(0xFF0000FF), qint64(0xFF0000FF), qint64(0xFFFF0000), qint64(0xFFFF0000)});
+        const QByteArray info = Longs({40, 2, 2}) + Words({1, 32}) + Longs({0, 16, 0, 0, 0, 0});
+        QByteArray blend = rectl(QRect(100, 100, 200, 100)) + Longs({100, 100, 200, 100, 0x01FF0000, 0, 0});
+        blend += identityXform() + Longs({0, 0, 108, 40, 148, 16, 2, 2});
+        QTest::newRow("EMF ALPHABLEND of a bottom-up 32-bit bitmap")
+            << emf400x300().record(114, blend + info + bits).bytes() << QList<QPoint>{{200, 125}, {200, 175}}
+            << QList<QColor>{Qt::red, Qt::blue} << QRect();
+    }
+    // From three o'clock clockwise to six: the quarter below the upper right one.
+    QTest::newRow("EMF clockwise pie") << emf400x300()
+                                              .createBrush(1, Qt::red)
+                                              .selectObject(1)
+                                              .record(57, Longs({2}))
+                                              .pie(QRect(100, 50, 200, 200), {350, 150}, {200, 300})
+                                              .bytes()
+                                       << QList<QPoint>{{250, 200}, {250, 100}, {150, 100}, {150, 200}}
+                                       << QList<QColor>{Qt::red, Transparent, Transparent, Transparent} << QRect();
 }
 
 void TestMetafiles::drawing()
@@ -363,6 +642,93 @@ void TestMetafiles::drawing()
         QVERIFY2(darkPixels(image, ink) >= 200, qPrintable(QString::number(darkPixels(image, ink))));
 }
 
+// Two files that must draw alike, within antialiasing: text through its code page against the
+// same text in UTF-16, and Windows metafile text against its enhanced twin.
+void TestMetafiles::sameAsItsTwin_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("twin");
+
+    const auto emfText = [](const QString& text, quint8 charset = 0, const QString& face = "DejaVu Sans") {
+        return emf400x300().createFont(1, -40, face, charset).selectObject(1).setBkMode(1).textOut({20, 100}, text);
+    };
+    const auto wmfText = [](const QByteArray& text, quint8 charset = 0, const QByteArray& face = "DejaVu Sans") {
+        return wmf400x300()
+            .createFont(-600, face, charset)
+            .selectObject(0)
+            .setBkMode(1)
+            .textOut(twips(QRect(20, 100, 0, 0)).topLeft(), text);
+    };
+    QTest::newRow("WMF Windows-1252 quotes and euro")
+        << wmfText("\x93\x80\x94").bytes() << emfText(QString::fromUtf8("“€”")).bytes();
+    QTest::newRow("WMF Symbol font") << wmfText("pPS", 2, "Symbol").bytes()
+                                     << emfText(QString::fromUtf8("πΠΣ"), 2, "Symbol").bytes();
+    QTest::newRow("EMF ANSI text in Windows-1251") << emf400x300()
+                                                          .createFont(1, -40, "DejaVu Sans", 204)
+                                                          .selectObject(1)
+                                                          .setBkMode(1)
+                                                          .textOutA({20, 100}, "\xCF\xF0\xE8")
+                                                          .bytes()
+                                                   << emfText(QString::fromUtf8("При"), 204).bytes();
+    // The top of the cell on the reference point, not the font's height above the baseline.
+    QTest::newRow("WMF text at the top of its cell, 24 pixels")
+        << wmf400x300()
+               .createFont(-360, "DejaVu Sans")
+               .selectObject(0)
+               .setBkMode(1)
+               .textOut(twips(QRect(20, 100, 0, 0)).topLeft(), "Hello")
+               .bytes()
+        << emf400x300()
+               .createFont(1, -24, "DejaVu Sans")
+               .selectObject(1)
+               .setBkMode(1)
+               .textOut({20, 100}, "Hello")
+               .bytes();
+    // Reference, length, options (no rectangle, 8-bit characters), graphics mode, scales; the text.
+    QTest::newRow("EMF SMALLTEXTOUT") << emf400x300()
+                                             .createFont(1, -40, "DejaVu Sans")
+                                             .selectObject(1)
+                                             .setBkMode(1)
+                                             .record(108,
+                                                     Longs({20, 100, 5, 0x300, 1, 0, 0}) + QByteArray("Hello\0\0\0", 8))
+                                             .bytes()
+                                      << emfText("Hello").bytes();
+    // Bounds, graphics mode, scales, one text: reference, length, where its string is, options (no
+    // rectangle), where its advances are (none); the string.
+    QByteArray polyText = Longs({0, 0, -1, -1, 1, 0, 0, 1, 20, 100, 5, 64, 0x100, 0});
+    for (char c : QByteArray("Hello"))
+        polyText += Words({c});
+    QTest::newRow("EMF POLYTEXTOUTW") << emf400x300()
+                                             .createFont(1, -40, "DejaVu Sans")
+                                             .selectObject(1)
+                                             .setBkMode(1)
+                                             .record(97, polyText + QByteArray(2, '\0'))
+                                             .bytes()
+                                      << emfText("Hello").bytes();
+}
+
+void TestMetafiles::sameAsItsTwin()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, twin);
+    TempTree tree;
+    const QImage drawn = DecodePictureFile(tree.file("a", bytes)).image();
+    const QImage expected = DecodePictureFile(tree.file("b", twin)).image();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(darkPixels(expected, expected.rect()) >= 100);
+    const double difference = inkDifference(drawn, expected);
+    QVERIFY2(difference < 0.2, qPrintable(QString::number(difference)));
+}
+
+// A last record claiming N words, with at least N bytes left but fewer than 2N, is past the end.
+void TestMetafiles::refused()
+{
+    const Wmf wmf = wmf400x300().createBrush(Qt::red).selectObject(0).rectangle(QRect(0, 0, 1500, 1500));
+    TempTree tree;
+    const QByteArray bytes = PictureBytes::WithLong(wmf.bytes(), wmf.recordOffsets().last(), 4);
+    QVERIFY(DecodePictureFile(tree.file("a.wmf", bytes)).isEmpty());
+}
+
 void TestMetafiles::shrunkIntoABound()
 {
     TempTree tree;
@@ -375,7 +741,7 @@ void TestMetafiles::shrunkIntoABound()
     }
 }
 
-// Without the placeable header there is no box: the drawing's own extent fills the picture.
+// Without the placeable header there is no box: the window is the picture, a unit to a pixel.
 void TestMetafiles::standardWindowsMetafile()
 {
     TempTree tree;

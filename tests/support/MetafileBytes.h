@@ -13,6 +13,10 @@
 // QRect and written as left, top, left + width, top + height.
 namespace MetafileBytes {
 
+// Little-endian 16-bit and 32-bit values, one after the other.
+QByteArray Words(std::initializer_list<int> values);
+QByteArray Longs(std::initializer_list<qint64> values);
+
 // A device-independent bitmap: the 40-byte header and 24-bit rows, bottom row first.
 QByteArray Dib(const QImage& image);
 
@@ -32,7 +36,9 @@ public:
     // Objects take the lowest free slot of the object table, as they do when played.
     Wmf& createBrush(QColor colour, quint16 style = 0, quint16 hatch = 0);
     Wmf& createPen(QColor colour, qint16 width, quint16 style = 0);
-    Wmf& createFont(qint16 height, const QByteArray& face);
+    Wmf& createFont(qint16 height, const QByteArray& face, quint8 charset = 0);
+    // A region of one rectangle, taking a slot as the other objects do.
+    Wmf& createRegion(QRect rect);
     Wmf& selectObject(quint16 slot);
     Wmf& deleteObject(quint16 slot);
     Wmf& rectangle(QRect rect);
@@ -57,6 +63,9 @@ public:
     QList<qsizetype> recordOffsets() const;
 
 private:
+    // Objects take the lowest free slot of the object table.
+    void takeSlot();
+
     QByteArray m_placeable;
     QByteArray m_records;
     QList<qsizetype> m_offsets;
@@ -78,7 +87,7 @@ public:
     Emf& setViewportExt(QSize extent);
     Emf& createBrush(quint32 index, QColor colour, quint32 style = 0, quint32 hatch = 0);
     Emf& createPen(quint32 index, QColor colour, qint32 width, quint32 style = 0);
-    Emf& createFont(quint32 index, qint32 height, const QString& face);
+    Emf& createFont(quint32 index, qint32 height, const QString& face, quint8 charset = 0);
     Emf& selectObject(quint32 index);
     Emf& deleteObject(quint32 index);
     Emf& rectangle(QRect rect);
@@ -97,6 +106,8 @@ public:
     Emf& setTextColour(QColor colour);
     Emf& setBkMode(quint32 mode);
     Emf& textOut(QPoint at, const QString& text);
+    // The same record with 8-bit characters, in the selected font's code page.
+    Emf& textOutA(QPoint at, const QByteArray& text);
     Emf& saveDC();
     Emf& restoreDC(qint32 which);
     Emf& intersectClipRect(QRect rect);
