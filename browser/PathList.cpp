@@ -9,6 +9,7 @@
 #include "framework/WheelHook.h"
 #include "menu/LocalMenu.h"
 #include "platform/Keys.h"
+#include "platform/SafeFile.h"
 #include "platform/Volumes.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
@@ -17,8 +18,6 @@
 #include "services/Sorting.h"
 #include "services/TextServices.h"
 #include "widgets/MessageBox.h"
-
-#include <QFile>
 
 namespace {
 
@@ -34,7 +33,7 @@ void ShowPathListMessage(const QString& text)
 void CreateMissingFile(const QString& file)
 {
     if (IsFile(file) != 1)
-        QFile(file).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        SafeFile::WriteFile(file, {}, SafeFile::Existing::Keep);
 }
 
 // Writes the folder to the file, saying how that went; false when it could not be written.

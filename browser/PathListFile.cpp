@@ -1,5 +1,6 @@
 #include "browser/PathListFile.h"
 
+#include "platform/SafeFile.h"
 #include "services/PathServices.h"
 #include "services/Scramble.h"
 #include "services/TextServices.h"
@@ -128,10 +129,9 @@ bool AppendPathListRecord(const QString& file, const QString& path)
     const QString trimmed = TrimSpaces(path);
     if (IsFile(file) != 1 || trimmed.isEmpty())
         return false;
-    QString text = escapedPath(trimmed);
-    const QByteArray record = ScrambleText(text).toLatin1() + QByteArray(" \0", 2);
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly | QIODevice::Append) && out.write(record) == record.size() && out.flush();
+    const QByteArray record = ScrambleText(escapedPath(trimmed)).toLatin1() + QByteArray(" \0", 2);
+    // After the last whole record: a record cut off by a crash would otherwise swallow this one.
+    return SafeFile::WriteRecordAt(file, record, fileBytes(file).lastIndexOf(RecordEnd) + 1);
 }
 
 void MarkPathListRecordDeleted(const QString& file, const QString& path)
