@@ -129,7 +129,8 @@ bool AppendPathListRecord(const QString& file, const QString& path)
     const QString trimmed = TrimSpaces(path);
     if (IsFile(file) != 1 || trimmed.isEmpty())
         return false;
-    const QByteArray record = ScrambleText(escapedPath(trimmed)).toLatin1() + QByteArray(" \0", 2);
+    QString text = escapedPath(trimmed);
+    const QByteArray record = ScrambleText(text).toLatin1() + QByteArray(" \0", 2);
     // After the last whole record: a record cut off by a crash would otherwise swallow this one.
     return SafeFile::WriteRecordAt(file, record, fileBytes(file).lastIndexOf(RecordEnd) + 1);
 }

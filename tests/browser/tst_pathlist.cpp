@@ -489,7 +489,10 @@ void TestPathList::cutOffLastRecord()
     QCOMPARE(fileBytes().size(), full.isEmpty() ? whole.size() + size : bytes.size());
     QCOMPARE(fileBytes().left(whole.size()), whole);
     LoadPathList();
-    QCOMPARE(listedPaths(), full.isEmpty() ? QStringList{"/a", "/b", saved} : QStringList{"/a", "/b"});
+    // Listed sorted.
+    QStringList listed = full.isEmpty() ? QStringList{"/a", "/b", saved} : QStringList{"/a", "/b"};
+    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(listedPaths(), listed);
 }
 
 PIXARO_TEST_MAIN(TestPathList)

@@ -8,6 +8,8 @@
 #include "browser/PathListFile.h"
 #include "browser/PlayList.h"
 #include "framework/MDITForm.h"
+#include "framework/TForm.h"
+#include "framework/controls/PictureBox.h"
 #include "menu/AlbumBasketList.h"
 #include "menu/MenuClass.h"
 #include "pictures/Thumbnails.h"
@@ -25,6 +27,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/viewer/ViewerScreen.h"
 #include "viewer/ViewerForms.h"
+#include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 
 #include <QBuffer>
@@ -84,6 +87,10 @@ struct Writer
     QStringList failed;
     QStringList done;
     std::function<bool()> keptAfterFailure = [] { return true; };
+    // What the user sees besides the file, the same before and after a failed write.
+    std::function<QString()> shown = [] { return QString(); };
+    // Puts back what a write with room changed besides the file.
+    std::function<void()> undo = [] {};
 };
 
 enum class Point
@@ -122,7 +129,7 @@ void TestSafeWrites::prepare()
 {
     QDir(WindowsFolder()).removeRecursively();
     QDir(AlbumFolder("PHOTO")).removeRecursively();
-    for (const QString& name : {"PX.CFG", "PLD.PXF", "tmpCB.bmp"})
+    for (const char* name : {"PX.CFG", "PLD.PXF", "tmpCB.bmp"})
         QFile::remove(AddSlash(ProgramFolder()) + name);
     ClearClipboard();
 }
@@ -163,7 +170,7 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
         QByteArray bytes(3 * (1 << 20) + 5000, '\0');
         QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
         const QString source = tree.file("from/a.jpg", bytes);
-        const QString target = tree.path("to/a.jpg");
+        const QString target = tree.folder("to") + "/a.jpg";
         m_frame.reset(ShowTestFrame());
         ListOptions options;
         options.iconType = "CHECKBOX";
@@ -207,13 +214,14 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
     if (name == "wallpaper capture") {
         m_wallpaper = std::make_unique<FakeWallpaper>();
         QDir().mkpath(WindowsFolder());
+        const QString question = "Do You Want To Set File\r" + shownPath + "\rAs a Current DeskTop Wallpaper?";
         Writer writer{WindowsFolder() + "PixaroWP.BMP",
                       BmpBytes(QuarteredPicture(8, 8)),
                       [] { ViewerScreen::key(Qt::Key_F4); },
-                      {"Couldn't Set As a WallPaper!"},
-                      {"Successfully Set As a Wallpaper."}};
+                      {question, "Couldn't Set As a WallPaper!"},
+                      {question, "Successfully Set As a Wallpaper."}};
         // An older capture is never handed to the desktop.
-        writer.keptAfterFailure = [this] { return m_wallpaper->set.isEmpty(); };
+        writer.shown = [this] { return m_wallpaper->set.join('|'); };
         return writer;
     }
     if (name == "pasted picture") {
@@ -221,8 +229,10 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
                           PutClipboardPicture(QuarteredPicture(30, 20));
                           ViewerScreen::key(Qt::Key_V, Qt::ControlModifier);
                       }};
-        writer.keptAfterFailure = [shownPath] {
-            return glViewCurFile == shownPath && ViewerScreen::fileNameBox() == "red.bmp(100x50)";
+        writer.shown = [] { return glViewCurFile + '|' + ViewerScreen::fileNameBox(); };
+        writer.undo = [shownPath] {
+            glViewCurFile = shownPath;
+            ShowViewerPicture(glViewCurFile, 0);
         };
         return writer;
     }
@@ -263,6 +273,7 @@ void TestSafeWrites::everyWriterOnAFullDisk()
     Writer w = writerFor(writer, tree);
     const QString folder = QFileInfo(w.target).absolutePath();
     const auto putOld = [&w] {
+        w.undo();
         QFile::remove(w.target);
         if (w.old) {
             QFile file(w.target);
@@ -294,11 +305,13 @@ void TestSafeWrites::everyWriterOnAFullDisk()
     putOld();
     const QByteArray hash = hashOf(w.target);
     const QStringList entries = entriesOf(folder);
+    const QString shown = w.shown();
     const qint64 room = point == Point::FirstByte ? 0 : point == Point::Middle ? size / 2 : size - 1;
     QCOMPARE(writeAnswered(room), w.failed);
     QCOMPARE(hashOf(w.target), hash);
     QCOMPARE(entriesOf(folder), entries);
     QVERIFY(w.keptAfterFailure());
+    QCOMPARE(w.shown(), shown);
 
     QCOMPARE(writeAnswered(std::nullopt), w.done);
     QCOMPARE(lengthOf(w.target), size + (writer == "path list" ? before : 0));
