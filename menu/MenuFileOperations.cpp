@@ -82,7 +82,8 @@ quint8 MenuClass::PasteChkBoxValues(const QString& rfCurFolderName)
                 if (Ask(question, 200, 250) == 1) {
                     // A file pasted onto itself is refused here, so it is never removed below either.
                     copied = FileSystem::OverwriteFile(source, target);
-                    if (!copied)
+                    // A file onto itself is there already: nothing failed.
+                    if (!copied && !IsSameEntry(source, target))
                         Say(QStringLiteral("File Could Not Be Copied.") + QChar(13) + target);
                 } else if (total == 1 || Ask("Do You Want To Stop Current Operation ? ", 200, 250) == 1) {
                     CloseProgressBar();
