@@ -1,5 +1,6 @@
 #include "browser/PathListFile.h"
 
+#include "platform/Application.h"
 #include "platform/SafeFile.h"
 #include "services/PathServices.h"
 #include "services/Scramble.h"
@@ -97,7 +98,9 @@ QByteArray fileBytes(const QString& file)
 template <class Take> void walkRecords(const QByteArray& bytes, Take take)
 {
     qsizetype start = 0;
-    for (qsizetype end = bytes.indexOf(RecordEnd); end >= 0; end = bytes.indexOf(RecordEnd, start)) {
+    // Millions of records take seconds: an end signal must not wait for them.
+    for (qsizetype end = bytes.indexOf(RecordEnd); end >= 0 && !TerminationRequested();
+         end = bytes.indexOf(RecordEnd, start)) {
         // Unscrambling gives the text back unchanged when it fails.
         const QString text = UnscrambleText(TrimSpaces(QString::fromLatin1(bytes.constData() + start, end - start)));
         start = end + 1;

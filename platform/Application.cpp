@@ -15,9 +15,11 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminationRequested = 0;
 
 void onSignal(int)
 {
+    terminationRequested = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
@@ -67,4 +69,9 @@ void InstallTerminationHandler(std::function<void()> onTerminate, std::function<
     sigaction(SIGINT, &action, nullptr);
     // The terminal the program was started from has closed.
     sigaction(SIGHUP, &action, nullptr);
+}
+
+bool TerminationRequested()
+{
+    return terminationRequested != 0;
 }

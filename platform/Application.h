@@ -10,3 +10,5 @@ void ConfigureApplication();
 // while a long loop or a modal dialog runs cannot wait for them to end: onTerminateMidway runs
 // instead and the program ends at once.
 void InstallTerminationHandler(std::function<void()> onTerminate, std::function<void()> onTerminateMidway);
+// True once an end signal came: a long loop that lets no events run ends early on it.
+bool TerminationRequested();

@@ -20,20 +20,6 @@ bool entryExists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// The whole of in, block by block; false when a read or a write failed.
-bool copyBytes(QFile& in, SafeFile::Writer& out)
-{
-    constexpr qint64 Block = 1 << 20;
-    QByteArray block(Block, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(block.data(), Block);
-        if (got == 0)
-            return true;
-        if (got < 0 || !out.write(block.constData(), got))
-            return false;
-    }
-}
-
 } // namespace
 
 QFileInfoList ListEntries(const QString& folder)
@@ -73,26 +59,20 @@ bool CopyFile(const QString& source, const QString& target)
     // A FIFO or device would block the copy or never end it: only regular files are copied.
     if (!IsRegularFile(source) || target.isEmpty() || entryExists(target))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
     // Never replaces: a file that appeared meanwhile stays.
     SafeFile::Writer out(target, SafeFile::Existing::Keep);
     out.setModificationTime(QFileInfo(source).lastModified());
     out.setModeOf(source);
-    return copyBytes(in, out) && out.commit();
+    return out.copyFrom(source) && out.commit();
 }
 
 bool OverwriteFile(const QString& source, const QString& target)
 {
     if (!IsRegularFile(source) || !IsRegularFile(target) || IsSameFile(source, target))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
     SafeFile::Writer out(target);
     out.setModificationTime(QFileInfo(source).lastModified());
-    return copyBytes(in, out) && out.commit();
+    return out.copyFrom(source) && out.commit();
 }
 
 bool Rename(const QString& source, const QString& target)

@@ -128,6 +128,57 @@ bool Writer::write(const char* data, qint64 size)
     return m_ok;
 }
 
+bool Writer::copyFrom(const QString& source)
+{
+    // Opened without waiting, so that a FIFO cannot block; then refused.
+    const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info
+    {
+    };
+    m_ok = m_ok && in >= 0 && ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    constexpr qint64 Block = 1 << 20;
+    // The kernel copies a large piece per call far faster than many small ones.
+    constexpr qint64 KernelBlock = qint64(1) << 30;
+    bool inKernel = true;
+    QByteArray block;
+    while (m_ok) {
+        if (inKernel) {
+            // Never past the room left: the byte after it goes through write, which fails there.
+            const qint64 allowed = m_room < 0 ? KernelBlock : qMin(KernelBlock, m_room - m_written);
+            if (allowed > 0) {
+                const ssize_t n = ::copy_file_range(in, nullptr, m_descriptor, nullptr, size_t(allowed), 0);
+                if (n > 0) {
+                    m_written += n;
+                    continue;
+                }
+                if (n == 0)
+                    break;
+                if (errno == EINTR)
+                    continue;
+                // Only a file system that cannot copy so is read through memory.
+                if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+                    m_ok = false;
+                    break;
+                }
+            }
+            inKernel = false;
+        }
+        if (block.isEmpty())
+            block.resize(Block);
+        const ssize_t n = ::read(in, block.data(), size_t(Block));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_ok = n == 0;
+            break;
+        }
+        write(block.constData(), n);
+    }
+    if (in >= 0)
+        ::close(in);
+    return m_ok;
+}
+
 void Writer::setModificationTime(const QDateTime& modified)
 {
     m_modified = modified;

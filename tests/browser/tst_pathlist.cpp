@@ -147,6 +147,7 @@ private slots:
     void randomBytes();
     void cutOffLastRecord_data();
     void cutOffLastRecord();
+    void hugeListShowsItsFirstPart();
 };
 
 void TestPathList::savingTwiceKeepsOneRecord()
@@ -493,6 +494,23 @@ void TestPathList::cutOffLastRecord()
     QStringList listed = full.isEmpty() ? QStringList{"/a", "/b", saved} : QStringList{"/a", "/b"};
     listed.sort(Qt::CaseInsensitive);
     QCOMPARE(listedPaths(), listed);
+}
+
+void TestPathList::hugeListShowsItsFirstPart()
+{
+    TempTree tree;
+    const QString folder = tree.folder("pics");
+    QByteArray bytes;
+    for (int i = 0; i < 50001; ++i)
+        bytes += record(QStringLiteral("/f%1").arg(i, 5, 10, QChar('0')));
+    writeFile(bytes);
+    BrowserScreen screen(folder);
+    QCOMPARE(glPathList.size(), 50002);
+    openPopup();
+    QCOMPARE(glLocalMenu.GetTotRecord(), 50000);
+    QCOMPARE(popupRows().first(), QString("/f00000"));
+    QCOMPARE(popupRows().last(), QString("/f49999"));
+    QCOMPARE(glLocalMenu.GetMenuFldTitle(0), QString("Path List (First 50000 Of 50002)"));
 }
 
 PIXARO_TEST_MAIN(TestPathList)
