@@ -6,6 +6,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/CommandLine.h"
 #include "shell/MainFrame.h"
+#include "shell/Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,7 @@ int main(int argc, char* argv[])
 
     MDITForm frame;
     QObject::connect(&frame, &MDITForm::closing, &frame, UnloadMainFrame);
-    InstallTerminationHandler([&frame] { frame.close(); });
+    InstallTerminationHandler([&frame] { frame.close(); }, [] { SaveSettings(); });
     LoadMainFrame(frame);
     const QString commandLine = CommandLineText(QCoreApplication::arguments().mid(1), QDir::currentPath());
     QTimer::singleShot(0, &frame, [commandLine] { ActivateMainFrame(commandLine); });

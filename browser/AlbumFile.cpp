@@ -80,7 +80,7 @@ QStringList ReadAlbumFile(const QString& file)
 
 AlbumWriter::AlbumWriter(const QString& file) : m_file(file)
 {
-    m_ok = m_file.open(QIODevice::WriteOnly) && m_file.write(Header + LineEnd) == Header.size() + LineEnd.size();
+    m_ok = m_file.write(Header + LineEnd);
 }
 
 bool AlbumWriter::AddPath(const QString& path)
@@ -88,19 +88,11 @@ bool AlbumWriter::AddPath(const QString& path)
     // A line break in a name would split it into two lines naming other files.
     if (!m_ok || path.contains(u'\n') || path.contains(u'\r'))
         return false;
-    const QByteArray line = path.toUtf8() + LineEnd;
-    m_ok = m_file.write(line) == line.size();
+    m_ok = m_file.write(path.toUtf8() + LineEnd);
     return m_ok;
 }
 
 bool AlbumWriter::Commit()
 {
-    if (!m_ok) {
-        if (m_file.isOpen()) {
-            m_file.cancelWriting();
-            m_file.commit();
-        }
-        return false;
-    }
-    return m_file.commit();
+    return m_ok && m_file.commit();
 }

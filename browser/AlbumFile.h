@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "platform/SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,6 @@ public:
     bool Commit();
 
 private:
-    QSaveFile m_file;
+    SafeFile::Writer m_file;
     bool m_ok = false;
 };

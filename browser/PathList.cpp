@@ -9,6 +9,7 @@
 #include "framework/WheelHook.h"
 #include "menu/LocalMenu.h"
 #include "platform/Keys.h"
+#include "platform/SafeFile.h"
 #include "platform/Volumes.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
@@ -18,11 +19,11 @@
 #include "services/TextServices.h"
 #include "widgets/MessageBox.h"
 
-#include <QFile>
-
 namespace {
 
 const QString PathListProc = QStringLiteral("PIXAROPATHLISTLOCALMENUCLASSPROC");
+// Lists of tens of thousands open at once.
+constexpr qsizetype MostShownPaths = 50000;
 
 void ShowPathListMessage(const QString& text)
 {
@@ -34,7 +35,7 @@ void ShowPathListMessage(const QString& text)
 void CreateMissingFile(const QString& file)
 {
     if (IsFile(file) != 1)
-        QFile(file).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        SafeFile::WriteFile(file, {}, SafeFile::Existing::Keep);
 }
 
 // Writes the folder to the file, saying how that went; false when it could not be written.
@@ -45,6 +46,30 @@ bool SaveFolder(const QString& folder)
     if (!AppendPathListRecord(file, folder)) {
         ShowPathListMessage(QStringLiteral("Folder Name Could Not Be Added To List."));
         return false;
+    }
+    return true;
+}
+
+// TrimUpper(entry) == upperFolder, without an upper-cased copy of each of a long list's entries.
+bool IsFolderOf(const QString& entry, const QString& upperFolder)
+{
+    qsizetype first = 0;
+    qsizetype last = entry.size();
+    while (first < last && entry.at(first) == u' ')
+        ++first;
+    while (last > first && entry.at(last - 1) == u' ')
+        --last;
+    for (qsizetype i = first; i < last; ++i) {
+        // Upper case can change the length of other letters.
+        if (entry.at(i).unicode() >= 128)
+            return TrimUpper(entry) == upperFolder;
+    }
+    if (last - first != upperFolder.size())
+        return false;
+    for (qsizetype i = first; i < last; ++i) {
+        const char16_t c = entry.at(i).unicode();
+        if ((c >= u'a' && c <= u'z' ? c - 32 : c) != upperFolder.at(i - first).unicode())
+            return false;
     }
     return true;
 }
@@ -75,7 +100,7 @@ void NoteFolderInPathList(quint8 saveFlag)
     if (folder.isEmpty())
         return;
     for (const PathEntry& entry : std::as_const(glPathList)) {
-        if (TrimUpper(entry.PathName) != folder)
+        if (!IsFolderOf(entry.PathName, folder))
             continue;
         if (saveFlag == 0)
             return;
@@ -99,14 +124,20 @@ void ShowPathListMenu()
         return;
     const ListColours colours = GetSkinListColours();
     const qint16 fontSize = glScreenWidth <= 800 ? static_cast<qint16>(RoundToInt(8 * glScaleX)) : 8;
+    // A list of millions would keep the pop-up from opening at all; its title says what is left out.
+    const qsizetype shown = qMin(glPathList.size(), MostShownPaths);
     QStringList rows;
-    for (const PathEntry& entry : std::as_const(glPathList))
-        rows.append(entry.PathName);
+    rows.reserve(shown + 1);
+    for (qsizetype i = 0; i < shown; ++i)
+        rows.append(glPathList.at(i).PathName);
     rows.append(QString());
-    glLocalMenu.SetMenuCommonData("MENU", 1, static_cast<qint32>(glPathList.size()), 0, colours.MenuFore,
-                                  colours.MenuBack, colours.FldFore, colours.FldBack, colours.PromptFore,
-                                  colours.PromptBack, "ARIAL", fontSize, "ARIAL", 8, "", "1", 3, "TYPED");
-    glLocalMenu.SetMenuFldData(0, 380, "Path List", 0, "STRING", "", 1, 0);
+    const QString title = shown < glPathList.size()
+                              ? QStringLiteral("Path List (First %1 Of %2)").arg(shown).arg(glPathList.size())
+                              : QStringLiteral("Path List");
+    glLocalMenu.SetMenuCommonData("MENU", 1, static_cast<qint32>(shown), 0, colours.MenuFore, colours.MenuBack,
+                                  colours.FldFore, colours.FldBack, colours.PromptFore, colours.PromptBack, "ARIAL",
+                                  fontSize, "ARIAL", 8, "", "1", 3, "TYPED");
+    glLocalMenu.SetMenuFldData(0, 380, title, 0, "STRING", "", 1, 0);
     glLocalMenu.SetMenuFldRowData(rows);
     glLocalMenu.GetMenu({.rfProcName = PathListProc,
                          .rfMenuLeft = 1,

@@ -1,5 +1,7 @@
 #include "browser/PathListFile.h"
 
+#include "platform/Application.h"
+#include "platform/SafeFile.h"
 #include "services/PathServices.h"
 #include "services/Scramble.h"
 #include "services/TextServices.h"
@@ -96,7 +98,9 @@ QByteArray fileBytes(const QString& file)
 template <class Take> void walkRecords(const QByteArray& bytes, Take take)
 {
     qsizetype start = 0;
-    for (qsizetype end = bytes.indexOf(RecordEnd); end >= 0; end = bytes.indexOf(RecordEnd, start)) {
+    // Millions of records take seconds: an end signal must not wait for them.
+    for (qsizetype end = bytes.indexOf(RecordEnd); end >= 0 && !TerminationRequested();
+         end = bytes.indexOf(RecordEnd, start)) {
         // Unscrambling gives the text back unchanged when it fails.
         const QString text = UnscrambleText(TrimSpaces(QString::fromLatin1(bytes.constData() + start, end - start)));
         start = end + 1;
@@ -130,8 +134,8 @@ bool AppendPathListRecord(const QString& file, const QString& path)
         return false;
     QString text = escapedPath(trimmed);
     const QByteArray record = ScrambleText(text).toLatin1() + QByteArray(" \0", 2);
-    QFile out(file);
-    return out.open(QIODevice::WriteOnly | QIODevice::Append) && out.write(record) == record.size() && out.flush();
+    // After the last whole record: a record cut off by a crash would otherwise swallow this one.
+    return SafeFile::WriteRecordAt(file, record, fileBytes(file).lastIndexOf(RecordEnd) + 1);
 }
 
 void MarkPathListRecordDeleted(const QString& file, const QString& path)

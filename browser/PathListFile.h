@@ -13,7 +13,8 @@ QString PathListFileName();
 // Appends every record that reads back as plain text to list; a list of one empty entry takes
 // the first in that entry. A missing or empty file leaves the list as it is.
 void ReadPathListFile(const QString& file, QStringList& list);
-// Only when the file exists and the trimmed path is not empty; false when nothing was written.
+// Only when the file exists and the trimmed path is not empty; false when nothing was written,
+// and then the file is as long as before. A record cut off part-way (a crash) is written over.
 bool AppendPathListRecord(const QString& file, const QString& path);
 // Marks the first record equal to path (trimmed, upper-cased) deleted.
 void MarkPathListRecordDeleted(const QString& file, const QString& path);

@@ -20,6 +20,11 @@ qint16 Ask(const QString& question, double top, double width)
                           "1");
 }
 
+void Say(const QString& text)
+{
+    ShowMessageBox("Varnholt Pixaro", 200, 250, text, 0, 0, Colour::Black, Colour::Silver, "ARIAL", 8, "2", "1");
+}
+
 // After each file: the progress, and after a Cancel the question whether to stop. True to stop.
 bool ProgressSaysStop(const QString& caption, qint32 done, qint32 total)
 {
@@ -77,6 +82,9 @@ quint8 MenuClass::PasteChkBoxValues(const QString& rfCurFolderName)
                 if (Ask(question, 200, 250) == 1) {
                     // A file pasted onto itself is refused here, so it is never removed below either.
                     copied = FileSystem::OverwriteFile(source, target);
+                    // A file onto itself is there already: nothing failed.
+                    if (!copied && !IsSameEntry(source, target))
+                        Say(QStringLiteral("File Could Not Be Copied.") + QChar(13) + target);
                 } else if (total == 1 || Ask("Do You Want To Stop Current Operation ? ", 200, 250) == 1) {
                     CloseProgressBar();
                     return 0;
@@ -84,10 +92,8 @@ quint8 MenuClass::PasteChkBoxValues(const QString& rfCurFolderName)
             } else {
                 copied = FileSystem::CopyFile(source, target);
             }
-            if (cut && copied && IsFile(target) == 1 && !IsSameEntry(source, target)) {
-                FileSystem::MakeWritable(source);
+            if (cut && copied && IsFile(target) == 1 && !IsSameEntry(source, target))
                 FileSystem::RemoveFile(source);
-            }
         }
         if (ProgressSaysStop(caption, i + 1, total))
             break;
@@ -164,7 +170,6 @@ quint8 MenuClass::DeleteChkBoxValues()
         if (TrimSpaces(path).isEmpty())
             break;
         if (IsFile(path) == 1) {
-            FileSystem::MakeWritable(path);
             FileSystem::MoveToTrash(path);
             const QString cache = CachedThumbnailPath(path);
             if (IsFile(cache) == 1)

@@ -2,11 +2,12 @@
 
 #include "pictures/metafile/Metafile.h"
 #include "platform/FlatPicture.h"
+#include "platform/SafeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -121,8 +122,8 @@ bool SavePictureAsBmp(const QImage& image, const QString& path)
 {
     if (image.isNull() || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !FlattenPicture(image).save(&file, "BMP"))
-        return false;
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && FlattenPicture(image).save(&buffer, "BMP") &&
+           SafeFile::WriteFile(path, bytes);
 }

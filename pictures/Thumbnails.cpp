@@ -45,9 +45,11 @@ Picture CachedThumbnailPicture(const QString& path, QSize fitInto)
         return LoadPictureFile(source, fitInto);
     const QString cacheFile = CachedThumbnailPath(source);
     const QString cacheFolder = cacheFile.left(cacheFile.lastIndexOf(FileSystem::Separator));
+    // A cache file that is empty or no picture (a full disk, an older version) counts as absent.
     if (FileSystem::IsRegularFile(cacheFile)) {
         const Picture cached = DecodePictureFile(cacheFile);
-        return cached.isEmpty() ? Picture(StockIcon(StockIconNo::Failed)) : cached;
+        if (!cached.isEmpty())
+            return cached;
     }
     const Picture picture = decodeOrNothing(source, CachedSize);
     if (picture.isEmpty())

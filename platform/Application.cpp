@@ -1,10 +1,12 @@
 #include "platform/Application.h"
 
 #include "platform/Keys.h"
+#include "platform/Timing.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -13,9 +15,11 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t terminationRequested = 0;
 
 void onSignal(int)
 {
+    terminationRequested = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
@@ -38,16 +42,23 @@ void ConfigureApplication()
     WatchControlKey();
 }
 
-void InstallTerminationHandler(std::function<void()> onTerminate)
+void InstallTerminationHandler(std::function<void()> onTerminate, std::function<void()> onTerminateMidway)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [onTerminate = std::move(onTerminate)] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
-        onTerminate();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp,
+                     [onTerminate = std::move(onTerminate), onTerminateMidway = std::move(onTerminateMidway)] {
+                         char byte = 0;
+                         [[maybe_unused]] const ssize_t got = ::read(signalPipe[1], &byte, 1);
+                         // Closing the screens under a running loop would pull its forms away.
+                         if (!InsidePendingEvents() && QThread::currentThread()->loopLevel() <= 1) {
+                             onTerminate();
+                             return;
+                         }
+                         onTerminateMidway();
+                         ::_exit(0);
+                     });
     struct sigaction action
     {
     };
@@ -58,4 +69,9 @@ void InstallTerminationHandler(std::function<void()> onTerminate)
     sigaction(SIGINT, &action, nullptr);
     // The terminal the program was started from has closed.
     sigaction(SIGHUP, &action, nullptr);
+}
+
+bool TerminationRequested()
+{
+    return terminationRequested != 0;
 }

@@ -1,11 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -18,30 +18,6 @@ bool entryExists(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-void keepModificationTime(const QString& path, const QDateTime& modified)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadWrite))
-        file.setFileTime(modified, QFileDevice::FileModificationTime);
-}
-
-CopyWriteFault* copyWriteFault = nullptr;
-
-// The whole of in, block by block; false when a read or a write failed.
-bool copyBytes(QFile& in, QFileDevice& out, const QString& target)
-{
-    constexpr qint64 Block = 1 << 20;
-    qint64 written = 0;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(Block);
-        if (bytes.isEmpty() || (copyWriteFault && copyWriteFault->fails(target, written)) ||
-            out.write(bytes) != bytes.size())
-            return false;
-        written += bytes.size();
-    }
-    return true;
 }
 
 } // namespace
@@ -83,39 +59,20 @@ bool CopyFile(const QString& source, const QString& target)
     // A FIFO or device would block the copy or never end it: only regular files are copied.
     if (!IsRegularFile(source) || target.isEmpty() || entryExists(target))
         return false;
-    QFile in(source);
-    QTemporaryFile out(QFileInfo(target).absolutePath() + QStringLiteral("/.pixaro-copy-XXXXXX"));
-    if (!in.open(QIODevice::ReadOnly) || !out.open() || !copyBytes(in, out, target) || !out.flush())
-        return false;
-    out.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    out.setPermissions(in.permissions());
-    // A rename that never replaces: a file that appeared meanwhile stays.
-    if (!out.rename(target))
-        return false;
-    out.setAutoRemove(false);
-    return true;
+    // Never replaces: a file that appeared meanwhile stays.
+    SafeFile::Writer out(target, SafeFile::Existing::Keep);
+    out.setModificationTime(QFileInfo(source).lastModified());
+    out.setModeOf(source);
+    return out.copyFrom(source) && out.commit();
 }
 
 bool OverwriteFile(const QString& source, const QString& target)
 {
     if (!IsRegularFile(source) || !IsRegularFile(target) || IsSameFile(source, target))
         return false;
-    const QDateTime modified = QFileInfo(source).lastModified();
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    if (!copyBytes(in, out, target))
-        out.cancelWriting();
-    if (!out.commit())
-        return false;
-    keepModificationTime(target, modified);
-    return true;
-}
-
-void SetCopyWriteFault(CopyWriteFault* fault)
-{
-    copyWriteFault = fault;
+    SafeFile::Writer out(target);
+    out.setModificationTime(QFileInfo(source).lastModified());
+    return out.copyFrom(source) && out.commit();
 }
 
 bool Rename(const QString& source, const QString& target)
@@ -142,13 +99,6 @@ bool MakeFolder(const QString& path)
 bool RemoveFile(const QString& path)
 {
     return !path.isEmpty() && QFile::remove(path);
-}
-
-void MakeWritable(const QString& path)
-{
-    QFile file(path);
-    if (file.exists())
-        file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
 }
 
 quint64 DeviceOf(const QString& path)

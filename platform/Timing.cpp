@@ -17,6 +17,8 @@ private:
 };
 
 TickClock* installedClock = nullptr;
+// Only the user-interface thread lets events run.
+int pendingEventsDepth = 0;
 
 } // namespace
 
@@ -28,7 +30,14 @@ void SleepMilliseconds(int milliseconds)
 
 void ProcessPendingEvents()
 {
+    ++pendingEventsDepth;
     QCoreApplication::processEvents();
+    --pendingEventsDepth;
+}
+
+bool InsidePendingEvents()
+{
+    return pendingEventsDepth > 0;
 }
 
 void SetTickClock(TickClock* clock)

@@ -5,6 +5,8 @@
 void SleepMilliseconds(int milliseconds);
 // Lets the pending events run; handlers dispatched meanwhile may re-enter the caller's screen.
 void ProcessPendingEvents();
+// True while a caller of ProcessPendingEvents waits for it: a long loop is running.
+bool InsidePendingEvents();
 
 // Where TickCount reads the time: the monotonic system clock unless a test installed another.
 class TickClock

@@ -1,6 +1,7 @@
 #include "shell/Settings.h"
 
 #include "browser/BrowserState.h"
+#include "platform/SafeFile.h"
 #include "platform/Volumes.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -75,7 +75,8 @@ void SaveSettings()
 {
     const QString path = SettingsFilePath();
     QByteArray bytes;
-    {
+    // Only a regular file is read: a FIFO in its place would block the end for good.
+    if (IsFile(path) == 1) {
         QFile old(path);
         if (old.open(QIODevice::ReadOnly))
             bytes = old.readAll();
@@ -85,12 +86,9 @@ void SaveSettings()
     writeField(bytes, 0, 250, QFile::encodeName(glCurFolderName));
     writeField(bytes, 250, 10, glCurThumbNailType.toUtf8());
     writeField(bytes, 260, 2, QByteArray::number(glCurSkinNo));
-    // Through a temporary file: a crash halfway must not leave half a settings file.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-        file.commit();
-    }
+    // Whole or not at all, and never in place of what is no regular file: a full disk or a crash
+    // leaves the old settings as they were.
+    SafeFile::WriteFile(path, bytes);
 }
 
 void LoadSettings()

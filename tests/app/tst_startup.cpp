@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +40,7 @@ private slots:
     void unusableDataFolderStillStarts();
     void signalsEndTheNormalWay_data();
     void signalsEndTheNormalWay();
+    void settingsFifoNeverBlocksTheEnd();
 
 private:
     // A started program with its own data folder, waited on until it holds the instance lock and
@@ -207,6 +209,21 @@ void TestStartup::signalsEndTheNormalWay()
     QCOMPARE(bytes.left(250).trimmed(), QFile::encodeName(QDir::homePath()));
     QCOMPARE(bytes.mid(250, 10), QByteArray("LARGE     "));
     QCOMPARE(bytes.mid(260, 2), QByteArray("0 "));
+}
+
+// A FIFO where the settings file belongs is neither read at the start nor written at the end.
+void TestStartup::settingsFifoNeverBlocksTheEnd()
+{
+    TempTree tree;
+    const QString settings = tree.folder("data/Varnholt/Pixaro") + "/PX.CFG";
+    QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    QProcess program;
+    QVERIFY(startProgram(program, tree.path("data")));
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY2(program.waitForFinished(5000), "still running 5 s after SIGTERM");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFileInfo(settings).exists() && !QFileInfo(settings).isFile());
 }
 
 PIXARO_TEST_MAIN(TestStartup)

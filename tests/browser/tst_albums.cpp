@@ -176,6 +176,7 @@ private slots:
     void generatedNames();
     void generateFromTheBasket();
     void generateFromCheckedFiles();
+    void lineBreakInANameNamesNoOtherFile();
     void generateWithNothingToWrite();
     void overwriteNoKeepsTheOldBytes();
     void albumThatCannotBeWritten();
@@ -590,6 +591,23 @@ void TestAlbums::generateFromCheckedFiles()
     QCOMPARE(ChkBoxValues[0][0], quint8(1));
     QCOMPARE(ChkBoxValues[2][0], quint8(1));
     QVERIFY(glFileListMenu.GetNoOfFilesToCutCopy().isEmpty());
+}
+
+void TestAlbums::lineBreakInANameNamesNoOtherFile()
+{
+    TempTree tree;
+    const QString a = tree.file("p/a");
+    tree.file("p/a\nb.jpg");
+    const QString c = tree.file("p/c.jpg");
+    BrowserScreen screen(tree.path("p"));
+    QTest::keyClick(glFileListMenu.GetMenuForm()->keyboardSink(), Qt::Key_A, Qt::ControlModifier);
+    BoxAnswerer boxes;
+    boxes.typed = "Split";
+    QCOMPARE(GeneratePlayList(glFileListMenu, "", "PHOTO"), quint8(1));
+    const QByteArray bytes = bytesOf(AlbumFilePath("PHOTO", "Split"));
+    for (QByteArray line : bytes.split('\n'))
+        QVERIFY2(line.replace('\r', "") != QFile::encodeName(a), bytes.constData());
+    QCOMPARE(bytes, albumBytes({c}));
 }
 
 void TestAlbums::generateWithNothingToWrite()

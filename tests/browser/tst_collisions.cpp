@@ -10,11 +10,11 @@
 #include "framework/controls/Label.h"
 #include "framework/controls/PictureBox.h"
 #include "menu/LocalMenu.h"
-#include "platform/FileSystem.h"
 #include "services/ScreenMetrics.h"
 #include "tests/browser/BrowserScreen.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/ProgressWatch.h"
 #include "tests/support/ShownDialog.h"
@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -187,15 +188,14 @@ enum class Twist
     CancelAtHalf,
 };
 
-class FailAfterFirstBlock : public FileSystem::CopyWriteFault
-{
-public:
-    bool fails(const QString&, qint64 written) override { return written > 0; }
-};
-
 QString Overwrite(const QString& target)
 {
     return "Do You Want To Overwrite File ? \r~/" + target;
+}
+
+QString NotCopied(const QString& target)
+{
+    return "File Could Not Be Copied.\r~/" + target;
 }
 
 const QString StopQuestion = "Do You Want To Stop Current Operation ? ";
@@ -289,7 +289,6 @@ void TestCollisions::prepare()
 
 void TestCollisions::cleanup()
 {
-    FileSystem::SetCopyWriteFault(nullptr);
     m_list.UnLoadMenuClass();
     m_screen.reset();
     delete std::exchange(m_frame, nullptr);
@@ -355,10 +354,11 @@ void TestCollisions::noByteIsLost_data()
 
     QTest::newRow("read-only target folder")
         << QStringList{"from/a.jpg", "from/b.jpg", "to/b.jpg"} << "cut" << ab << "to"
-        << "to" << T << yes << QStringList{Overwrite("to/b.jpg")} << none << 1;
+        << "to" << T << yes << QStringList{Overwrite("to/b.jpg"), NotCopied("to/b.jpg")} << none << 1;
     QTest::newRow("read-only target file")
         << abOld << "cut" << ab << "to"
-        << "to/a.jpg" << T << yes << QStringList{Overwrite("to/a.jpg")} << QStringList{"move from/b.jpg to/b.jpg"} << 1;
+        << "to/a.jpg" << T << yes << QStringList{Overwrite("to/a.jpg"), NotCopied("to/a.jpg")}
+        << QStringList{"move from/b.jpg to/b.jpg"} << 1;
     QTest::newRow("target is a folder of that name") << QStringList{"from/a.jpg", "to/a.jpg/inner.jpg"} << "cut" << a
                                                      << "to" << noLock << T << yes << none << none << 1;
     QTest::newRow("target is a symbolic link to the source")
@@ -375,7 +375,8 @@ void TestCollisions::noByteIsLost_data()
     const QStringList bigOnes{"from/big.jpg", "from/new.jpg", "from/small.jpg"};
     QTest::newRow("copies that fail half-way")
         << QStringList{"from/big.jpg*1500000", "from/new.jpg*1500000", "from/small.jpg", "to/big.jpg"} << "cut"
-        << bigOnes << "to" << noLock << Twist::CopiesFailAfterFirstBlock << yes << QStringList{Overwrite("to/big.jpg")}
+        << bigOnes << "to" << noLock << Twist::CopiesFailAfterFirstBlock << yes
+        << QStringList{Overwrite("to/big.jpg"), NotCopied("to/big.jpg")}
         << QStringList{"move from/small.jpg to/small.jpg"} << 1;
 
     QStringList thirty, firstHalf;
@@ -484,11 +485,12 @@ void TestCollisions::noByteIsLost()
     ProgressWatch progress;
     if (twist == Twist::CancelAtHalf)
         progress.cancelAt = "50%";
-    FailAfterFirstBlock fault;
+    // Room for one block of a copy.
+    std::optional<FullDisk> disk;
     if (twist == Twist::CopiesFailAfterFirstBlock)
-        FileSystem::SetCopyWriteFault(&fault);
+        disk.emplace(1 << 20);
     const quint8 done = operation();
-    FileSystem::SetCopyWriteFault(nullptr);
+    disk.reset();
 
     const Snapshot after = Take(roots);
     Snapshot expected = before;

@@ -14,6 +14,7 @@
 #include "tests/browser/BrowserScreen.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+
+#include <optional>
 
 namespace {
 
@@ -142,6 +145,9 @@ private slots:
     void badFiles_data();
     void badFiles();
     void randomBytes();
+    void cutOffLastRecord_data();
+    void cutOffLastRecord();
+    void hugeListShowsItsFirstPart();
 };
 
 void TestPathList::savingTwiceKeepsOneRecord()
@@ -444,6 +450,67 @@ void TestPathList::randomBytes()
     }
     MarkPathListRecordDeleted(PathListFileName(), "/not/there");
     QCOMPARE(fileBytes(), bytes);
+}
+
+void TestPathList::cutOffLastRecord_data()
+{
+    // A crash or an older version cut the last record part-way; then a folder is saved, on a disk
+    // with room or on one that fills up at the first byte, half-way or at the last byte.
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("full");
+    const QString longName = "/a/long/folder/name/cut/off";
+    QTest::newRow("a long record cut, a short one saved") << longName << "/d"
+                                                          << "";
+    QTest::newRow("a short record cut, a long one saved") << "/c" << longName << "";
+    QTest::newRow("full at the first byte") << longName << "/saved"
+                                            << "first";
+    QTest::newRow("full half-way") << longName << "/saved"
+                                   << "half";
+    QTest::newRow("full at the last byte") << "/c" << longName << "last";
+}
+
+void TestPathList::cutOffLastRecord()
+{
+    QFETCH(QString, cut);
+    QFETCH(QString, saved);
+    QFETCH(QString, full);
+    const QByteArray whole = record("/a") + record("/b");
+    const QByteArray bytes = whole + record(cut).left(record(cut).size() / 2 + 1);
+    writeFile(bytes);
+    LoadPathList();
+    QCOMPARE(listedPaths(), (QStringList{"/a", "/b"}));
+
+    const qint64 size = record(saved).size();
+    std::optional<FullDisk> disk;
+    if (!full.isEmpty())
+        disk.emplace(full == "first" ? 0 : full == "half" ? size / 2 : size - 1);
+    QCOMPARE(AppendPathListRecord(PathListFileName(), saved), full.isEmpty());
+    disk.reset();
+    QCOMPARE(fileBytes().size(), full.isEmpty() ? whole.size() + size : bytes.size());
+    QCOMPARE(fileBytes().left(whole.size()), whole);
+    LoadPathList();
+    // Listed sorted.
+    QStringList listed = full.isEmpty() ? QStringList{"/a", "/b", saved} : QStringList{"/a", "/b"};
+    listed.sort(Qt::CaseInsensitive);
+    QCOMPARE(listedPaths(), listed);
+}
+
+void TestPathList::hugeListShowsItsFirstPart()
+{
+    TempTree tree;
+    const QString folder = tree.folder("pics");
+    QByteArray bytes;
+    for (int i = 0; i < 50001; ++i)
+        bytes += record(QStringLiteral("/f%1").arg(i, 5, 10, QChar('0')));
+    writeFile(bytes);
+    BrowserScreen screen(folder);
+    QCOMPARE(glPathList.size(), 50002);
+    openPopup();
+    QCOMPARE(glLocalMenu.GetTotRecord(), 50000);
+    QCOMPARE(popupRows().first(), QString("/f00000"));
+    QCOMPARE(popupRows().last(), QString("/f49999"));
+    QCOMPARE(glLocalMenu.GetMenuFldTitle(0), QString("Path List (First 50000 Of 50002)"));
 }
 
 PIXARO_TEST_MAIN(TestPathList)

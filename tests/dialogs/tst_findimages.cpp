@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,7 @@ private slots:
     void matcher();
     void searchOrderAndWhatIsAdded();
     void linksAreNeverFollowed();
+    void fifoIsNoPicture();
     void stopThenView();
     void stopThenEscapeThenNo();
     void allHardDrivesSearchesFixedDrivesOnly();
@@ -208,6 +210,18 @@ void TestFindImages::linksAreNeverFollowed()
     QList<FileEntry> list{FileEntry{}};
     runFind(folder, list, [](TFormModal& form) { clickButton(form, 1); });
     QCOMPARE(names(list), QStringList{tree.path("t/real/a.jpg")});
+}
+
+void TestFindImages::fifoIsNoPicture()
+{
+    TempTree tree;
+    const QString a = tree.file("t/a.jpg");
+    QCOMPARE(::mkfifo(QFile::encodeName(tree.path("t/pipe.jpg")).constData(), 0600), 0);
+    QString folder = tree.path("t");
+    QList<FileEntry> list{FileEntry{}};
+    runFind(folder, list, [](TFormModal& form) { clickButton(form, 1); });
+    QCOMPARE(names(list), QStringList{a});
+    QVERIFY(!findDialog());
 }
 
 void TestFindImages::stopThenView()

@@ -9,6 +9,7 @@
 #include "services/PathServices.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeShell.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
@@ -22,6 +23,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +101,8 @@ private slots:
     void copy();
     void pasteText();
     void pastePicture();
+    void pasteThatCannotBeWritten_data();
+    void pasteThatCannotBeWritten();
     void colourPicker_data();
     void colourPicker();
 };
@@ -337,6 +343,40 @@ void TestViewerTransfer::pastePicture()
     // The list goes on from where it was.
     ViewerScreen::key(Qt::Key_PageDown);
     QCOMPARE(glViewCurFile, paths.at(2));
+}
+
+void TestViewerTransfer::pasteThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a FIFO in the file's place") << "fifo";
+    QTest::newRow("a folder in the file's place") << "folder";
+}
+
+void TestViewerTransfer::pasteThatCannotBeWritten()
+{
+    QFETCH(QString, obstacle);
+    TempTree tree;
+    const QStringList paths{tree.file("pics/a.jpg", PictureBytes::Jpeg()),
+                            tree.file("pics/b.jpg", PictureBytes::Jpeg())};
+    ViewerScreen viewer(paths, paths.at(1));
+    const QString file = AddSlash(ProgramFolder()) + "tmpCB.bmp";
+    std::optional<FullDisk> disk;
+    if (obstacle == "full")
+        disk.emplace(100);
+    else if (obstacle == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(file));
+    PutClipboardPicture(QuarteredPicture(30, 20));
+    ViewerScreen::key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(glViewCurFile, paths.at(1));
+    QCOMPARE(ViewerScreen::fileNameBox(), QString("b.jpg(8x6)"));
+    QCOMPARE(glViewCurNo, 1);
+    QCOMPARE(QFileInfo(file).isFile(), false);
+    QCOMPARE(QFileInfo::exists(file), obstacle != "full");
+    QFile::remove(file);
+    QDir().rmdir(file);
 }
 
 void TestViewerTransfer::colourPicker_data()

@@ -70,10 +70,12 @@ void TestProgressBar::quietUpToTwentyFiveEntries()
 {
     // Also after an operation that the user stopped.
     ProgBarStopYN = 1;
-    for (qint32 done = 1; done <= 25; ++done)
+    // Not even for a moment: no dialog after any step, not only at the end.
+    for (qint32 done = 1; done <= 25; ++done) {
         QCOMPARE(step(done, 25), quint8(0));
-    QVERIFY(!ProgBarForm);
-    QCOMPARE(ProgBarShownYN, quint8(0));
+        QVERIFY(!ProgBarForm);
+        QCOMPARE(ProgBarShownYN, quint8(0));
+    }
 }
 
 void TestProgressBar::barAndPercentage_data()
