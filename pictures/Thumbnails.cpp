@@ -75,7 +75,7 @@ Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto
 {
     if (IsMovieFile(path))
         return Picture(StockMoviePicture());
-    if (IsSoundFile(path) || KindSuffix(path) == ".M3U")
+    if (IsSoundFile(path) || IsPlaylistFile(path))
         return Picture(StockBitmap(StockBitmapNo::Sound));
     if (view == QLatin1String("LARGE"))
         return LoadPictureFile(path, fitInto);
