@@ -176,6 +176,7 @@ private slots:
     void generatedNames();
     void generateFromTheBasket();
     void generateFromCheckedFiles();
+    void photoAlbumTakesThePicturesOfToday();
     void generateWithNothingToWrite();
     void overwriteNoKeepsTheOldBytes();
     void albumThatCannotBeWritten();
@@ -590,6 +591,21 @@ void TestAlbums::generateFromCheckedFiles()
     QCOMPARE(ChkBoxValues[0][0], quint8(1));
     QCOMPARE(ChkBoxValues[2][0], quint8(1));
     QVERIFY(glFileListMenu.GetNoOfFilesToCutCopy().isEmpty());
+}
+
+void TestAlbums::photoAlbumTakesThePicturesOfToday()
+{
+    TempTree tree;
+    const QStringList pictures{tree.file("p/a.heic"), tree.file("p/b.PNG"), tree.file("p/c.dng"), tree.file("p/d.svg"),
+                               tree.file("p/e.webp")};
+    glAlbumBasketList = {
+        pictures[0], tree.file("p/song.mp3"), pictures[1], pictures[2], tree.file("p/x.jpe"), pictures[3], pictures[4],
+        ""};
+    MenuClass list;
+    BoxAnswerer boxes;
+    boxes.typed = "Today";
+    QCOMPARE(GeneratePlayList(list, "Default", "PHOTO"), quint8(1));
+    QCOMPARE(bytesOf(AlbumFilePath("PHOTO", "Today")), albumBytes(pictures));
 }
 
 void TestAlbums::generateWithNothingToWrite()
