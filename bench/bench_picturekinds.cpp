@@ -3,7 +3,6 @@
 // and what turning a 12-megapixel photograph upright and converting its colours cost beside its
 // decode. Run from a release build:
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_picturekinds
-#include "bench/BenchSupport.h"
 #include "bench/PhotoLike.h"
 #include "pictures/ColourProfile.h"
 #include "pictures/Orientation.h"
@@ -16,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +24,13 @@
 #include <libraw/libraw.h>
 
 namespace {
+
+// A folder for the run's files, removed at the end.
+QString BenchFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
 
 const QStringList Kinds{"png", "webp", "tiff", "heic", "avif", "jxl", "dng"};
 // A cell of the large view at 1024 x 768.

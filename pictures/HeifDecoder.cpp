@@ -5,6 +5,7 @@
 
 #include <libheif/heif.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
