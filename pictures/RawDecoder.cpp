@@ -13,6 +13,21 @@
 
 namespace {
 
+// libraw 0.20 writes past its buffer unpacking the bitmap previews of some broken files (one byte
+// of a directory changed was enough): only a JPEG preview that lies inside the file is unpacked.
+class CheckedRaw : public LibRaw
+{
+public:
+    CheckedRaw() : LibRaw(LIBRAW_OPTIONS_NONE) {}
+
+    bool hasJpegPreviewInside(qint64 length) const
+    {
+        const INT64 offset = libraw_internal_data.internal_data.toffset;
+        return write_thumb == &CheckedRaw::jpeg_thumb && offset > 0 && imgdata.thumbnail.tlength > 0 &&
+               offset + INT64(imgdata.thumbnail.tlength) <= length;
+    }
+};
+
 // libraw's flip: 3 half a turn, 5 a quarter to the left, 6 a quarter to the right.
 int orientationOfFlip(int flip)
 {
@@ -40,14 +55,6 @@ QImage decodeEmbeddedJpeg(const libraw_processed_image_t& preview, QSize bound)
     return ImageInSrgb(reader.read());
 }
 
-QImage decodeEmbeddedBitmap(const libraw_processed_image_t& preview)
-{
-    if (preview.colors != 3 || preview.bits != 8 || !FitsPictureBudget(preview.width, preview.height) ||
-        qint64(preview.data_size) < qint64(preview.width) * preview.height * 3)
-        return {};
-    return QImage(preview.data, preview.width, preview.height, preview.width * 3, QImage::Format_RGB888).copy();
-}
-
 } // namespace
 
 bool IsCameraRaw(const QString& path, const QByteArray& head)
@@ -60,10 +67,10 @@ bool IsCameraRaw(const QString& path, const QByteArray& head)
 
 Picture DecodeCameraRaw(const QByteArray& bytes, QSize bound)
 {
-    auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
+    auto raw = std::make_unique<CheckedRaw>();
     raw->imgdata.params.max_raw_memory_mb = PictureAllocationLimitMB;
     if (raw->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS ||
-        raw->unpack_thumb() != LIBRAW_SUCCESS)
+        !raw->hasJpegPreviewInside(bytes.size()) || raw->unpack_thumb() != LIBRAW_SUCCESS)
         return {};
     const libraw_thumbnail_t& thumbnail = raw->imgdata.thumbnail;
     if (thumbnail.tlength == 0 || qint64(thumbnail.tlength) > bytes.size() ||
@@ -72,12 +79,10 @@ Picture DecodeCameraRaw(const QByteArray& bytes, QSize bound)
     int error = 0;
     using Preview = std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)>;
     const Preview preview(raw->dcraw_make_mem_thumb(&error), LibRaw::dcraw_clear_mem);
-    if (!preview || error != LIBRAW_SUCCESS)
+    if (!preview || error != LIBRAW_SUCCESS || preview->type != LIBRAW_IMAGE_JPEG)
         return {};
     const int orientation = orientationOfFlip(raw->imgdata.sizes.flip);
-    const QImage stored = preview->type == LIBRAW_IMAGE_JPEG
-                              ? decodeEmbeddedJpeg(*preview, OrientedSize(bound, orientation))
-                              : decodeEmbeddedBitmap(*preview);
+    const QImage stored = decodeEmbeddedJpeg(*preview, OrientedSize(bound, orientation));
     if (stored.isNull())
         return {};
     const QSize rawSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
