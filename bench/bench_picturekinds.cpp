@@ -6,6 +6,7 @@
 #include "bench/PhotoLike.h"
 #include "pictures/ColourProfile.h"
 #include "pictures/Orientation.h"
+#include "pictures/Picture.h"
 #include "pictures/Thumbnails.h"
 #include "tests/support/PictureKinds.h"
 
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 #include <jxl/decode.h>
@@ -175,40 +177,60 @@ void CachedPage(benchmark::State& state, const QString& kind, bool warm)
     }
 }
 
-// A 12-megapixel photograph, in Adobe RGB, as a JPEG.
-const QString& twelveMegapixels()
+// A 12-megapixel photograph as a JPEG: plain, or stored on its side (orientation 6) in Adobe RGB.
+const QString& twelveMegapixels(bool turnedInAdobeRgb)
 {
-    static const QString path = [] {
-        QImage image = PhotoLikeImage(4000, 3000, 12);
-        image.setColorSpace(QColorSpace::AdobeRgb);
-        const QString file = BenchFolder() + "/12mp.jpg";
-        if (!image.save(file, "JPEG", 92))
-            qFatal("cannot write the photograph");
-        return file;
+    static const QString plain = BenchFolder() + "/12mp.jpg";
+    static const QString turned = BenchFolder() + "/12mp turned, Adobe RGB.jpg";
+    static const bool written = [] {
+        const QImage photo = PhotoLikeImage(4000, 3000, 12);
+        QImage adobe = photo.transformed(QTransform().rotate(-90));
+        adobe.setColorSpace(QColorSpace::AdobeRgb);
+        QFile file(turned);
+        return photo.save(plain, "JPEG", 92) && file.open(QIODevice::WriteOnly) &&
+               file.write(PictureKinds::JpegWithOrientation(adobe, 6)) > 0;
     }();
-    return path;
+    if (!written)
+        qFatal("cannot write the photographs");
+    return turnedInAdobeRgb ? turned : plain;
 }
 
-void DecodeTwelveMegapixels(benchmark::State& state)
+// The floor: the bare reader, neither turning nor converting.
+void DecodeTwelveMegapixelsAlone(benchmark::State& state)
 {
     for (auto _ : state) {
-        QImageReader reader(twelveMegapixels());
+        QImageReader reader(twelveMegapixels(true));
         benchmark::DoNotOptimize(reader.read());
     }
 }
 
+// The program's decoding of the plain photograph and of the turned one in Adobe RGB: the
+// difference is what turning and converting cost.
+void LoadTwelveMegapixels(benchmark::State& state)
+{
+    const QString& path = twelveMegapixels(state.range(0) == 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodePictureFile(path));
+}
+
+// Each step alone, on a picture of its own (as decoding hands it over).
 void TurnTwelveMegapixelsUpright(benchmark::State& state)
 {
-    const QImage image(twelveMegapixels());
+    const QImage image(twelveMegapixels(false));
     for (auto _ : state)
         benchmark::DoNotOptimize(OrientedImage(image, 6));
 }
 
 void ConvertTwelveMegapixelsToSrgb(benchmark::State& state)
 {
-    const QImage image(twelveMegapixels());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ImageInSrgb(image));
+    QImage image(twelveMegapixels(false));
+    image.setColorSpace(QColorSpace::AdobeRgb);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage own = image.copy();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ImageInSrgb(std::move(own)));
+    }
 }
 
 } // namespace
@@ -228,7 +250,13 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("CachedPageWarm/" + name).c_str(), CachedPage, kind, true)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("DecodeTwelveMegapixels", DecodeTwelveMegapixels)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DecodeTwelveMegapixelsAlone", DecodeTwelveMegapixelsAlone)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LoadTwelveMegapixels", LoadTwelveMegapixels)
+        ->ArgName("turned_adobe")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TurnTwelveMegapixelsUpright", TurnTwelveMegapixelsUpright)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ConvertTwelveMegapixelsToSrgb", ConvertTwelveMegapixelsToSrgb)
