@@ -8,6 +8,7 @@
 #include "framework/controls/Label.h"
 #include "platform/Application.h"
 #include "platform/Timing.h"
+#include "services/FileKinds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +20,7 @@
 
 namespace {
 
-const QStringList DefaultPatterns{"*.BMP", "*.GIF", "*.JPG", "*.ICO", "*.AVI", "*.MPG", "*.CUR",
-                                  "*.WMF", "*.EMF", "*.DAT", "*.MP3", "*.WAV", "*.M3U", "*.JPEG"};
+const QStringList DefaultPatterns = ListableFilePatterns();
 
 // 50 folders of 100 folders, 20 files in each of the 5,000, a third of them pictures.
 QString tree()

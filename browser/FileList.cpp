@@ -154,7 +154,7 @@ void SelectFile(const QString& path, const QString& mode)
         return;
     }
     const bool clicked = mode == QLatin1String("IMAGECLICKED");
-    if (IsMovieFile(path) == 1 || IsSoundFile(path) == 1) {
+    if (OpensInDesktopProgram(path)) {
         if (clicked) {
             OpenWithShell(path);
             glCurFileName = path;

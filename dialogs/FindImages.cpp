@@ -42,8 +42,7 @@ enum FindControl
     ViewButton = 4,
 };
 
-const QStringList DefaultPatterns{"*.BMP", "*.GIF", "*.JPG", "*.ICO", "*.AVI", "*.MPG", "*.CUR",
-                                  "*.WMF", "*.EMF", "*.DAT", "*.MP3", "*.WAV", "*.M3U", "*.JPEG"};
+const QStringList DefaultPatterns = ListableFilePatterns();
 
 QLineEdit* Box(int index)
 {

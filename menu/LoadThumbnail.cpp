@@ -14,8 +14,7 @@ void LoadThumbnail(ImageControl& image, const QString& path, const QString& view
         image.setPicture(picture);
         return;
     }
-    if (IsMovieFile(path) || IsSoundFile(path) || KindSuffix(path) == ".M3U" || view == QLatin1String("LARGE") ||
-        view == QLatin1String("CACHED"))
+    if (OpensInDesktopProgram(path) || view == QLatin1String("LARGE") || view == QLatin1String("CACHED"))
         image.setPicture(ThumbnailPicture(path, view, fitInto));
 }
 

@@ -1,5 +1,12 @@
 #include "pictures/Picture.h"
 
+#include "pictures/CmykJpeg.h"
+#include "pictures/ColourProfile.h"
+#include "pictures/HeifDecoder.h"
+#include "pictures/JxlDecoder.h"
+#include "pictures/Orientation.h"
+#include "pictures/RawDecoder.h"
+#include "pictures/SvgDecoder.h"
 #include "pictures/metafile/Metafile.h"
 #include "platform/FlatPicture.h"
 #include "platform/SafeFile.h"
@@ -57,6 +64,41 @@ BitmapPixels inspectBitmap(const QString& path)
     return afterLastRow >= 0 && height - 1 <= afterLastRow / rowBytes ? BitmapPixels::Complete : BitmapPixels::Short;
 }
 
+// What Qt's readers decode for us; the others it has (TGA, WBMP and such) take too much for a
+// picture by content.
+const QList<QByteArray> QtDecodedFormats{"bmp", "gif", "jpeg", "png", "ico", "cur", "webp", "tiff"};
+
+// Enough for every signature and for telling SVG text from other text.
+constexpr qint64 PictureHeadBytes = 4096;
+
+// Decoders of whole files in memory take files up to the allocation budget.
+QByteArray wholeFile(QFile& file)
+{
+    if (file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024 || !file.seek(0))
+        return {};
+    return file.readAll();
+}
+
+// Qt reads the orientation of JPEG and TIFF; PNG and WebP keep theirs in a chunk of their own.
+int orientationOf(QImageReader& reader, const QString& path)
+{
+    const QByteArray format = reader.format();
+    if (format == "png" || format == "webp")
+        return ContainerOrientation(path);
+    if (format != "jpeg" && format != "tiff")
+        return UprightOrientation;
+    switch (reader.transformation()) {
+    case QImageIOHandler::TransformationMirror: return 2;
+    case QImageIOHandler::TransformationRotate180: return 3;
+    case QImageIOHandler::TransformationFlip: return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90: return 5;
+    case QImageIOHandler::TransformationRotate90: return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
+    case QImageIOHandler::TransformationRotate270: return 8;
+    default: return UprightOrientation;
+    }
+}
+
 } // namespace
 
 Picture::Picture(QImage image) : m_image(std::move(image))
@@ -86,13 +128,34 @@ Picture DecodePictureFile(const QString& path, QSize bound)
         return {};
     InstallPictureDecoderLimits();
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && IsMetafile(file.read(MetafileHeadBytes)))
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(PictureHeadBytes);
+    if (IsMetafile(head))
         return DecodeMetafile(path, bound);
+    if (IsHeif(head))
+        return DecodeHeif(wholeFile(file), bound);
+    if (IsJpegXl(head))
+        return DecodeJpegXl(wholeFile(file));
+    if (IsCameraRaw(path, head)) {
+        Picture preview = DecodeCameraRaw(wholeFile(file), bound);
+        // A TIFF named as a camera file is still a TIFF.
+        if (!preview.isEmpty())
+            return preview;
+    }
     file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format();
+    if (!QtDecodedFormats.contains(format)) {
+        if (!IsSvg(head) || !file.open(QIODevice::ReadOnly))
+            return {};
+        return DecodeSvg(wholeFile(file), bound);
+    }
+    // Qt turns CMYK into RGB by a formula that inverts the colours of most printers' files.
+    if (format == "jpeg" && IsFourComponentJpeg(path))
+        return DecodeCmykJpeg(path, bound);
     QImage image;
     if (format == "bmp") {
         const BitmapPixels pixels = inspectBitmap(path);
@@ -108,14 +171,24 @@ Picture DecodePictureFile(const QString& path, QSize bound)
             image.fill(0);
         }
     }
-    const QSize natural(reader.size().width(), qAbs(reader.size().height()));
+    const int orientation = orientationOf(reader, path);
+    const QSize natural = OrientedSize(QSize(reader.size().width(), qAbs(reader.size().height())), orientation);
     const bool shrink = image.isNull() && bound.isValid() && !bound.isEmpty() && natural.isValid() &&
                         (natural.width() > bound.width() || natural.height() > bound.height());
     if (shrink)
-        reader.setScaledSize(natural.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        reader.setScaledSize(
+            OrientedSize(natural.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), orientation));
     if (!reader.read(&image))
         return {};
+    image = ImageInSrgb(OrientedImage(image, orientation));
     return shrink ? Picture(std::move(image), natural) : Picture(std::move(image));
+}
+
+int PictureOrientation(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return QtDecodedFormats.contains(reader.format()) ? orientationOf(reader, path) : UprightOrientation;
 }
 
 bool SavePictureAsBmp(const QImage& image, const QString& path)

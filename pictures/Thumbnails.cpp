@@ -1,5 +1,6 @@
 #include "pictures/Thumbnails.h"
 
+#include "pictures/Orientation.h"
 #include "pictures/PictureLoading.h"
 #include "platform/FileSystem.h"
 #include "platform/StockPictures.h"
@@ -11,6 +12,15 @@
 namespace {
 
 const QSize CachedSize(CachedThumbnailWidth, CachedThumbnailHeight);
+
+// Cache files made since pictures are turned upright say so in their resolution field (100 dpi);
+// an older one of a turned picture shows it lying on its side and is made again.
+constexpr int UprightCacheMark = 3937;
+
+bool madeUpright(const Picture& cached, const QString& source)
+{
+    return cached.image().dotsPerMeterX() == UprightCacheMark || PictureOrientation(source) == UprightOrientation;
+}
 
 // The decoded picture, or an empty one when it does not decode: a failure must not be cached.
 Picture decodeOrNothing(const QString& path, QSize bound)
@@ -26,6 +36,8 @@ QImage thumbnailOf(const Picture& picture)
     const QSize size = picture.naturalSize().scaled(CachedSize, Qt::KeepAspectRatio).expandedTo(QSize(3, 3));
     QImage surface(size, QImage::Format_RGB32);
     surface.fill(Qt::white);
+    surface.setDotsPerMeterX(UprightCacheMark);
+    surface.setDotsPerMeterY(UprightCacheMark);
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(1, 1, size.width() - 2, size.height() - 2), picture.image());
@@ -48,7 +60,7 @@ Picture CachedThumbnailPicture(const QString& path, QSize fitInto)
     // A cache file that is empty or no picture (a full disk, an older version) counts as absent.
     if (FileSystem::IsRegularFile(cacheFile)) {
         const Picture cached = DecodePictureFile(cacheFile);
-        if (!cached.isEmpty())
+        if (!cached.isEmpty() && madeUpright(cached, source))
             return cached;
     }
     const Picture picture = decodeOrNothing(source, CachedSize);
@@ -77,7 +89,7 @@ Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto
 {
     if (IsMovieFile(path))
         return Picture(StockMoviePicture());
-    if (IsSoundFile(path) || KindSuffix(path) == ".M3U")
+    if (IsSoundFile(path) || IsPlaylistFile(path))
         return Picture(StockBitmap(StockBitmapNo::Sound));
     if (view == QLatin1String("LARGE"))
         return LoadPictureFile(path, fitInto);

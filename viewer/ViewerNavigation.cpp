@@ -47,8 +47,7 @@ void raiseVisibleTopBar()
 
 bool IsNonPicture(const QString& path)
 {
-    static const QStringList kinds{".AVI", ".MPG", ".DAT", ".MP3", ".WAV", ".M3U"};
-    return TrimSpaces(path).isEmpty() || kinds.contains(KindSuffix(path));
+    return TrimSpaces(path).isEmpty() || OpensInDesktopProgram(path);
 }
 
 void SkipNonPictures(const QString& direction, const QString& candidate)

@@ -177,6 +177,7 @@ private slots:
     void generateFromTheBasket();
     void generateFromCheckedFiles();
     void lineBreakInANameNamesNoOtherFile();
+    void photoAlbumTakesThePicturesOfToday();
     void generateWithNothingToWrite();
     void overwriteNoKeepsTheOldBytes();
     void albumThatCannotBeWritten();
@@ -608,6 +609,21 @@ void TestAlbums::lineBreakInANameNamesNoOtherFile()
     for (QByteArray line : bytes.split('\n'))
         QVERIFY2(line.replace('\r', "") != QFile::encodeName(a), bytes.constData());
     QCOMPARE(bytes, albumBytes({c}));
+}
+
+void TestAlbums::photoAlbumTakesThePicturesOfToday()
+{
+    TempTree tree;
+    const QStringList pictures{tree.file("p/a.heic"), tree.file("p/b.PNG"), tree.file("p/c.dng"), tree.file("p/d.svg"),
+                               tree.file("p/e.webp")};
+    glAlbumBasketList = {
+        pictures[0], tree.file("p/song.mp3"), pictures[1], pictures[2], tree.file("p/x.jpe"), pictures[3], pictures[4],
+        ""};
+    MenuClass list;
+    BoxAnswerer boxes;
+    boxes.typed = "Today";
+    QCOMPARE(GeneratePlayList(list, "Default", "PHOTO"), quint8(1));
+    QCOMPARE(bytesOf(AlbumFilePath("PHOTO", "Today")), albumBytes(pictures));
 }
 
 void TestAlbums::generateWithNothingToWrite()

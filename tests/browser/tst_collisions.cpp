@@ -338,6 +338,12 @@ void TestCollisions::noByteIsLost_data()
     QTest::newRow("existing target, copy, Yes")
         << abOld << "copy" << ab << "to" << noLock << T << yes << QStringList{Overwrite("to/a.jpg")}
         << QStringList{"copy from/a.jpg over to/a.jpg", "copy from/b.jpg to/b.jpg"} << 1;
+    QTest::newRow("existing target, pictures of today, copy, Yes")
+        << QStringList{"from/a.heic", "from/b.webp", "from/c.CR2", "to/a.heic"} << "copy"
+        << QStringList{"from/a.heic", "from/b.webp", "from/c.CR2"} << "to" << noLock << T << yes
+        << QStringList{Overwrite("to/a.heic")}
+        << QStringList{"copy from/a.heic over to/a.heic", "copy from/b.webp to/b.webp", "copy from/c.CR2 to/c.CR2"}
+        << 1;
     QTest::newRow("existing target, No, go on")
         << abOld << "cut" << ab << "to" << noLock << T << QList<int>{No, No}
         << QStringList{Overwrite("to/a.jpg"), StopQuestion} << QStringList{"move from/b.jpg to/b.jpg"} << 1;

@@ -19,6 +19,7 @@
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
+#include "viewer/ImageViewer.h"
 #include "viewer/ViewerState.h"
 
 #include <QLineEdit>
@@ -34,6 +35,7 @@ private slots:
     void rowsOfEachView();
     void emptyFolder();
     void selectThenOpenInTheListView();
+    void thumbnailOfAMovieOpensAtOnce_data();
     void thumbnailOfAMovieOpensAtOnce();
     void cursorKeysMoveTheBottomBar();
     void returnFromTheViewer();
@@ -134,11 +136,20 @@ void TestFileList::selectThenOpenInTheListView()
     QCOMPARE(shell.opened, QStringList{clip});
 }
 
+void TestFileList::thumbnailOfAMovieOpensAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("movie") << "b.avi";
+    QTest::newRow("sound") << "b.WAV";
+    QTest::newRow("playlist") << "b.m3u";
+}
+
 void TestFileList::thumbnailOfAMovieOpensAtOnce()
 {
+    QFETCH(QString, name);
     TempTree tree;
     tree.file("media/a.jpg", PictureBytes::Jpeg());
-    const QString clip = tree.file("media/b.avi");
+    const QString clip = tree.file("media/" + name, "#EXTM3U\r\n");
     BrowserScreen screen(tree.path("media"), "LARGE");
     FakeShell shell;
     auto* thumbnail = glFileListMenu.GetMenuForm()->elementAs<ImageControl>(ArrayId::Image1, 2);
@@ -147,6 +158,7 @@ void TestFileList::thumbnailOfAMovieOpensAtOnce()
     QCOMPARE(glCurFileName, clip);
     click(thumbnail);
     QCOMPARE(shell.opened, QStringList({clip, clip}));
+    QVERIFY(!IsViewerOpen());
 }
 
 void TestFileList::cursorKeysMoveTheBottomBar()

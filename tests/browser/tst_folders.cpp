@@ -80,10 +80,10 @@ void TestFolders::folderReadListsWhatItShould()
     QCOMPARE(glCurDrive, QString("/"));
     QCOMPARE(FolderListRows(), QStringList({".hidden", "alpha", "Beta", "stnf"}));
     // "a.jpg " is listed trimmed; the FIFO is skipped; a name ending in JPEG needs no dot.
-    QCOMPARE(FileListNames(), QStringList({".dot.mp3", "a.jpg", "photo.jpeg", "x.JPEG", "xjpeg"}));
+    QCOMPARE(FileListNames(), QStringList({".dot.mp3", "a.jpg", "photo.jpeg", "photo.tiff", "x.JPEG", "xjpeg"}));
     QCOMPARE(glFileList.at(0).FolderName, tree.path("pics") + '/');
     // The trimmed "a.jpg" cannot be measured, so it adds nothing.
-    QCOMPARE(glTotFileSize, float(3 + 100 + 20 + 1));
+    QCOMPARE(glTotFileSize, float(3 + 100 + 20 + 1 + 1));
     QCOMPARE(BarCaption(glTopForm, PathLabelIndex), tree.path("pics"));
     // The list view makes the first file current.
     QCOMPARE(glCurFileName, tree.path("pics/.dot.mp3"));

@@ -10,6 +10,7 @@
 #include "tests/support/CorruptPictures.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/PictureKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,11 @@ void pictureSeeds()
     write("picture", "run length bmp.bmp", PictureBytes::RunLengthBmp(8, 8));
     write("picture", "wmf.wmf", MetafileBytes::SampleWmf().bytes());
     write("picture", "emf.emf", MetafileBytes::SampleEmf().bytes());
+    const QImage small = checkerboard(24, 16);
+    for (const char* kind : {"png", "webp", "tiff", "heic", "avif", "jxl", "svg", "dng"})
+        write("picture", QStringLiteral("%1.%1").arg(kind), PictureKinds::Encode(small, kind));
+    write("picture", "turned jpeg.jpg", PictureKinds::JpegWithOrientation(small, 6));
+    write("picture", "turned png.png", PictureKinds::PngWithOrientation(small, 7));
 }
 
 void metafileSeeds()

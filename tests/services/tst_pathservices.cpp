@@ -35,6 +35,7 @@ private slots:
     void programFolders();
     void fileKinds_data();
     void fileKinds();
+    void findPatternsFollowTheTable();
     void badPaths_data();
     void badPaths();
 };
@@ -291,48 +292,59 @@ void TestPathServices::programFolders()
 void TestPathServices::fileKinds_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<int>("movie");
-    QTest::addColumn<int>("sound");
-    QTest::addColumn<int>("listable");
-    QTest::newRow("jpg") << "a.jpg" << 1 << 0 << 0 << 1;
-    QTest::newRow("jpeg") << "photo.jpeg" << 1 << 0 << 0 << 1;
-    QTest::newRow("JPEG upper") << "x.JPEG" << 1 << 0 << 0 << 1;
-    QTest::newRow("any name ending in jpeg") << "image.xjpeg" << 1 << 0 << 0 << 1;
-    QTest::newRow("trailing blanks") << "a.jpg   " << 1 << 0 << 0 << 1;
-    QTest::newRow("leading blanks, mixed case") << "  Shot.Bmp" << 1 << 0 << 0 << 1;
-    QTest::newRow("trailing tab is not blank") << "a.jpg\t" << 0 << 0 << 0 << 0;
-    QTest::newRow("gif") << "a.gif" << 1 << 0 << 0 << 1;
-    QTest::newRow("ico") << "a.ico" << 1 << 0 << 0 << 1;
-    QTest::newRow("cur") << "a.cur" << 1 << 0 << 0 << 1;
-    QTest::newRow("wmf") << "a.wmf" << 1 << 0 << 0 << 1;
-    QTest::newRow("emf") << "a.EMF" << 1 << 0 << 0 << 1;
-    QTest::newRow("avi") << "clip.avi" << 0 << 1 << 0 << 1;
-    QTest::newRow("mpg") << "clip.MPG" << 0 << 1 << 0 << 1;
-    QTest::newRow("dat") << "vcd.dat" << 0 << 1 << 0 << 1;
-    QTest::newRow("mp3") << "song.mp3" << 0 << 0 << 1 << 1;
-    QTest::newRow("wav") << "ding.Wav" << 0 << 0 << 1 << 1;
-    QTest::newRow("album") << "Summer.m3u" << 0 << 0 << 0 << 1;
-    QTest::newRow("extension alone") << ".jpg" << 1 << 0 << 0 << 1;
-    QTest::newRow("no dot") << "xjpg" << 0 << 0 << 0 << 0;
-    QTest::newRow("png is not known") << "a.png" << 0 << 0 << 0 << 0;
-    QTest::newRow("mpeg is not known") << "a.mpeg" << 0 << 0 << 0 << 0;
-    QTest::newRow("dot after extension") << "a.jpg." << 0 << 0 << 0 << 0;
-    QTest::newRow("empty") << "" << 0 << 0 << 0 << 0;
+    QTest::addColumn<FileKind>("kind");
+    const FileKind picture = FileKind::Picture;
+    const FileKind other = FileKind::Other;
+    QTest::newRow("jpg") << "a.jpg" << picture;
+    QTest::newRow("jpeg") << "photo.jpeg" << picture;
+    QTest::newRow("JPEG upper") << "x.JPEG" << picture;
+    QTest::newRow("any name ending in jpeg") << "image.xjpeg" << picture;
+    QTest::newRow("trailing blanks") << "a.jpg   " << picture;
+    QTest::newRow("leading blanks, mixed case") << "  Shot.Bmp" << picture;
+    QTest::newRow("trailing tab is not blank") << "a.jpg\t" << other;
+    for (const char* name : {"a.gif",  "a.ico",  "a.cur",  "a.wmf",  "a.EMF", "a.png", "a.webp", "a.tif",
+                             "a.TIFF", "a.heic", "a.heif", "a.avif", "a.jxl", "a.svg", "a.svgz", "a.dng",
+                             "a.CR2",  "a.cr3",  "a.nef",  "a.arw",  "a.orf", "a.rw2", "a.raf",  "a.pef"})
+        QTest::newRow(name) << name << picture;
+    QTest::newRow("avi") << "clip.avi" << FileKind::Movie;
+    QTest::newRow("mpg") << "clip.MPG" << FileKind::Movie;
+    QTest::newRow("dat") << "vcd.dat" << FileKind::Movie;
+    QTest::newRow("mp3") << "song.mp3" << FileKind::Sound;
+    QTest::newRow("wav") << "ding.Wav" << FileKind::Sound;
+    QTest::newRow("album") << "Summer.m3u" << FileKind::Playlist;
+    QTest::newRow("extension alone") << ".jpg" << picture;
+    QTest::newRow("no dot") << "xjpg" << other;
+    QTest::newRow("jpe is not known") << "a.jpe" << other;
+    QTest::newRow("mpeg is not known") << "a.mpeg" << other;
+    QTest::newRow("no dot before png") << "apng" << other;
+    QTest::newRow("dot after extension") << "a.jpg." << other;
+    QTest::newRow("empty") << "" << other;
 }
 
 void TestPathServices::fileKinds()
 {
     QFETCH(QString, name);
-    QFETCH(int, picture);
-    QFETCH(int, movie);
-    QFETCH(int, sound);
-    QFETCH(int, listable);
-    QCOMPARE(IsPictureFile(name), picture);
-    QCOMPARE(IsMovieFile(name), movie);
-    QCOMPARE(IsSoundFile(name), sound);
-    QCOMPARE(IsListableFile(name), listable);
-    QCOMPARE(IsListableFile(name, "ignored"), listable);
+    QFETCH(FileKind, kind);
+    QCOMPARE(KindOfFile(name), kind);
+    QCOMPARE(IsPictureFile(name), kind == FileKind::Picture ? 1 : 0);
+    QCOMPARE(IsMovieFile(name), kind == FileKind::Movie ? 1 : 0);
+    QCOMPARE(IsSoundFile(name), kind == FileKind::Sound ? 1 : 0);
+    QCOMPARE(IsPlaylistFile(name), kind == FileKind::Playlist ? 1 : 0);
+    QCOMPARE(IsListableFile(name), kind == FileKind::Other ? 0 : 1);
+    QCOMPARE(IsListableFile(name, "ignored"), kind == FileKind::Other ? 0 : 1);
+    QCOMPARE(OpensInDesktopProgram(name),
+             kind == FileKind::Movie || kind == FileKind::Sound || kind == FileKind::Playlist);
+}
+
+void TestPathServices::findPatternsFollowTheTable()
+{
+    const QStringList patterns = ListableFilePatterns();
+    // The original fourteen first, in their order; the pictures of today after them.
+    QCOMPARE(patterns.mid(0, 14), QStringList({"*.BMP", "*.GIF", "*.JPG", "*.ICO", "*.AVI", "*.MPG", "*.CUR", "*.WMF",
+                                               "*.EMF", "*.DAT", "*.MP3", "*.WAV", "*.M3U", "*.JPEG"}));
+    for (const QString& pattern : patterns)
+        QCOMPARE(IsListableFile("x" + pattern.mid(1)), 1);
+    QVERIFY(patterns.contains("*.WEBP") && patterns.contains("*.HEIC") && patterns.contains("*.PEF"));
 }
 
 void TestPathServices::badPaths_data()

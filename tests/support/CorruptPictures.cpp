@@ -2,9 +2,11 @@
 
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/PictureKinds.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -196,6 +198,56 @@ QByteArray wmfBitmapWithTooManyColours()
     return longs({0x00CC0020}) + words({0, 4, 4, 0, 0, 40, 40, 0, 0}) + header + QByteArray(16 + 8, '\x01');
 }
 
+// A photograph-like picture with detail, in every kind of today, made once: Debian's encoders
+// take a while.
+const QMap<QString, QByteArray>& kindsOfToday()
+{
+    static const QMap<QString, QByteArray> kinds = [] {
+        QImage image(48, 32, QImage::Format_RGB32);
+        QRandomGenerator generator(48);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 5, y * 7, int(generator.bounded(256))));
+        }
+        QMap<QString, QByteArray> made;
+        for (const char* kind : {"png", "webp", "tiff", "heic", "avif", "jxl", "svg", "dng"})
+            made.insert(kind, PictureKinds::Encode(image, kind));
+        return made;
+    }();
+    return kinds;
+}
+
+QByteArray withByteFlipped(QByteArray bytes, qsizetype at)
+{
+    if (at < bytes.size())
+        bytes[at] = char(~bytes[at]);
+    return bytes;
+}
+
+// Cut, a header byte flipped and a claimed size of 65535 x 65535 (where the kind can say so) for
+// each kind of today. The flipped byte lies in the sizes (PNG, WebP, JPEG XL), the brand of the
+// first box (HEIF), the first directory's offset (TIFF, DNG) or the root element's namespace (SVG).
+QList<Sample> kindsOfTodayBroken()
+{
+    static const QMap<QString, qsizetype> headerByte{{"png", 17},  {"webp", 22}, {"tiff", 5}, {"heic", 10},
+                                                     {"avif", 10}, {"jxl", 3},   {"svg", 12}, {"dng", 5}};
+    static const QMap<QString, Shows> cutShows{{"png", Placeholder},  {"webp", Placeholder}, {"tiff", Placeholder},
+                                               {"heic", Placeholder}, {"avif", Placeholder}, {"jxl", Placeholder},
+                                               {"svg", Placeholder},  {"dng", Picture}};
+    QList<Sample> samples;
+    for (auto kind = kindsOfToday().cbegin(); kind != kindsOfToday().cend(); ++kind) {
+        const QString& name = kind.key();
+        const QByteArray& bytes = kind.value();
+        samples.append({name + " cut in half." + name, bytes.left(bytes.size() / 2), cutShows.value(name)});
+        samples.append(
+            {name + " header byte flipped." + name, withByteFlipped(bytes, headerByte.value(name)), Placeholder});
+        if (name != "webp" && name != "jxl")
+            samples.append(
+                {name + " 65535 x 65535." + name, PictureKinds::Claiming(bytes, name, 65535, 65535), Placeholder});
+    }
+    return samples;
+}
+
 } // namespace
 
 QList<Sample> All()
@@ -215,7 +267,7 @@ QList<Sample> All()
     const QByteArray endOfImage("\xFF\xD9", 2);
     const QByteArray gifTrailer("\x00\x3B", 2);
 
-    return {
+    const QList<Sample> samples{
         // Bitmaps.
         {"bmp empty.bmp", {}, Placeholder},
         {"bmp one byte.bmp", "B", Placeholder},
@@ -318,6 +370,15 @@ QList<Sample> All()
         {"wmf named emf.emf", wmf, Picture},
         {"emf named wmf.wmf", emf, Picture},
         {"text named bmp.bmp", "not a picture\n", Placeholder},
+        {"png named heic.heic", kindsOfToday()["png"], Picture},
+        {"heic named webp.webp", kindsOfToday()["heic"], Picture},
+        {"avif named tiff.tif", kindsOfToday()["avif"], Picture},
+        {"jxl named png.png", kindsOfToday()["jxl"], Picture},
+        {"svg named bmp.bmp", kindsOfToday()["svg"], Picture},
+        {"webp named svg.svg", kindsOfToday()["webp"], Picture},
+        {"tiff named cr2.CR2", kindsOfToday()["tiff"], Picture},
+        {"dng named nef.nef", kindsOfToday()["dng"], Picture},
+        {"heic named jpg, no end marker.jpg", kindsOfToday()["heic"], Placeholder},
         // Random bytes.
         {"random.bmp", randomBytes(3000, 1), Placeholder},
         {"random.gif", randomBytes(3000, 2) + gifTrailer, Placeholder},
@@ -327,7 +388,18 @@ QList<Sample> All()
         {"random.wmf", wmf.left(40) + randomBytes(3000, 6), Placeholder},
         {"random.emf", emf.left(108) + randomBytes(3000, 7), Picture},
         {"random, large.bmp", randomBytes(30000, 8), Placeholder},
+        {"random.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + randomBytes(3000, 9), Placeholder},
+        {"random.heic",
+         QByteArray("\0\0\0\x18"
+                    "ftypheic",
+                    12) +
+             randomBytes(3000, 10),
+         Placeholder},
+        {"random.jxl", QByteArray("\xff\x0a", 2) + randomBytes(3000, 11), Placeholder},
+        {"random.svg", "<svg " + randomBytes(3000, 12), Placeholder},
+        {"random.dng", QByteArray("II*\0\x08\0\0\0", 8) + randomBytes(3000, 13), Placeholder},
     };
+    return samples + kindsOfTodayBroken();
 }
 
 } // namespace CorruptPictures

@@ -1,0 +1,268 @@
+// The pictures of today, each kind on one core: a page of "LARGE" thumbnails beside the bare
+// library decoding the same files to the same size; a "CACHED" page cold (no cache files) and warm;
+// and what turning a 12-megapixel photograph upright and converting its colours cost beside its
+// decode. Run from a release build:
+//   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_picturekinds
+#include "bench/PhotoLike.h"
+#include "pictures/ColourProfile.h"
+#include "pictures/Orientation.h"
+#include "pictures/Picture.h"
+#include "pictures/Thumbnails.h"
+#include "tests/support/PictureKinds.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTransform>
+
+#include <benchmark/benchmark.h>
+#include <jxl/decode.h>
+#include <libheif/heif.h>
+#include <libraw/libraw.h>
+
+namespace {
+
+// A folder for the run's files, removed at the end.
+QString BenchFolder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+const QStringList Kinds{"png", "webp", "tiff", "heic", "avif", "jxl", "dng"};
+// A cell of the large view at 1024 x 768.
+const QSize Cell(160, 120);
+constexpr int PageFiles = 6;
+
+// Six photographs of 2400 x 1600 in the kind, written once; camera files hold them as previews of
+// cameras twice as large.
+const QStringList& page(const QString& kind)
+{
+    static QMap<QString, QStringList> pages;
+    QStringList& paths = pages[kind];
+    if (paths.isEmpty()) {
+        const QString folder = BenchFolder() + '/' + kind;
+        QDir().mkpath(folder);
+        for (int i = 0; i < PageFiles; ++i) {
+            const QByteArray bytes = PictureKinds::Encode(PhotoLikeImage(2400, 1600, quint32(i + 1)), kind);
+            const QString path = folder + QStringLiteral("/IMG_%1.%2").arg(i).arg(kind);
+            QFile file(path);
+            if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write a %s photograph", qPrintable(kind));
+            paths.append(path);
+        }
+    }
+    return paths;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage readScaled(QImageReader& reader)
+{
+    reader.setScaledSize(reader.size().scaled(Cell, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QImage heifAlone(const QByteArray& bytes)
+{
+    heif_context* context = heif_context_alloc();
+    heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr);
+    heif_image_handle* handle = nullptr;
+    heif_context_get_primary_image_handle(context, &handle);
+    heif_image* decoded = nullptr;
+    heif_decode_image(handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
+    int stride = 0;
+    const uint8_t* pixels = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    const QImage image =
+        QImage(pixels, heif_image_get_width(decoded, heif_channel_interleaved),
+               heif_image_get_height(decoded, heif_channel_interleaved), stride, QImage::Format_RGBA8888)
+            .scaled(Cell, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    heif_image_release(decoded);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+    return image;
+}
+
+QImage jxlAlone(const QByteArray& bytes)
+{
+    JxlDecoder* decoder = JxlDecoderCreate(nullptr);
+    JxlDecoderSubscribeEvents(decoder, JXL_DEC_FULL_IMAGE);
+    JxlDecoderSetInput(decoder, reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    JxlDecoderCloseInput(decoder);
+    const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+    QImage image;
+    for (JxlDecoderStatus status = JxlDecoderProcessInput(decoder); status != JXL_DEC_FULL_IMAGE;
+         status = JxlDecoderProcessInput(decoder)) {
+        if (status != JXL_DEC_NEED_IMAGE_OUT_BUFFER)
+            qFatal("libjxl failed");
+        JxlBasicInfo info{};
+        JxlDecoderGetBasicInfo(decoder, &info);
+        image = QImage(int(info.xsize), int(info.ysize), QImage::Format_RGBA8888);
+        JxlDecoderSetImageOutBuffer(decoder, &format, image.bits(), size_t(image.sizeInBytes()));
+    }
+    JxlDecoderDestroy(decoder);
+    return image.scaled(Cell, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage rawAlone(QByteArray bytes)
+{
+    auto raw = std::make_unique<LibRaw>();
+    raw->open_buffer(bytes.data(), size_t(bytes.size()));
+    raw->unpack_thumb();
+    int error = 0;
+    libraw_processed_image_t* preview = raw->dcraw_make_mem_thumb(&error);
+    QByteArray jpeg = QByteArray::fromRawData(reinterpret_cast<const char*>(preview->data), preview->data_size);
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QImage image = readScaled(reader);
+    LibRaw::dcraw_clear_mem(preview);
+    return image;
+}
+
+// The floor: the kind's own library, asked for the cell's size where it can shrink while decoding.
+QImage bareDecode(const QString& kind, const QString& path)
+{
+    if (kind == "heic" || kind == "avif")
+        return heifAlone(bytesOf(path));
+    if (kind == "jxl")
+        return jxlAlone(bytesOf(path));
+    if (kind == "dng")
+        return rawAlone(bytesOf(path));
+    QImageReader reader(path);
+    return readScaled(reader);
+}
+
+void LargePage(benchmark::State& state, const QString& kind)
+{
+    const QStringList& paths = page(kind);
+    for (auto _ : state) {
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", Cell));
+    }
+}
+
+void BareLibraryPage(benchmark::State& state, const QString& kind)
+{
+    const QStringList& paths = page(kind);
+    for (auto _ : state) {
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(bareDecode(kind, path));
+    }
+}
+
+void CachedPage(benchmark::State& state, const QString& kind, bool warm)
+{
+    const QStringList& paths = page(kind);
+    const QString cacheFolder = QFileInfo(paths.first()).path() + "/STNF";
+    for (const QString& path : paths)
+        ThumbnailPicture(path, "CACHED");
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            QDir(cacheFolder).removeRecursively();
+            state.ResumeTiming();
+        }
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(ThumbnailPicture(path, "CACHED"));
+    }
+}
+
+// A 12-megapixel photograph as a JPEG: plain, or stored on its side (orientation 6) in Adobe RGB.
+const QString& twelveMegapixels(bool turnedInAdobeRgb)
+{
+    static const QString plain = BenchFolder() + "/12mp.jpg";
+    static const QString turned = BenchFolder() + "/12mp turned, Adobe RGB.jpg";
+    static const bool written = [] {
+        const QImage photo = PhotoLikeImage(4000, 3000, 12);
+        QImage adobe = photo.transformed(QTransform().rotate(-90));
+        adobe.setColorSpace(QColorSpace::AdobeRgb);
+        QFile file(turned);
+        return photo.save(plain, "JPEG", 92) && file.open(QIODevice::WriteOnly) &&
+               file.write(PictureKinds::JpegWithOrientation(adobe, 6)) > 0;
+    }();
+    if (!written)
+        qFatal("cannot write the photographs");
+    return turnedInAdobeRgb ? turned : plain;
+}
+
+// The floor: the bare reader, neither turning nor converting.
+void DecodeTwelveMegapixelsAlone(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImageReader reader(twelveMegapixels(true));
+        benchmark::DoNotOptimize(reader.read());
+    }
+}
+
+// The program's decoding of the plain photograph and of the turned one in Adobe RGB: the
+// difference is what turning and converting cost.
+void LoadTwelveMegapixels(benchmark::State& state)
+{
+    const QString& path = twelveMegapixels(state.range(0) == 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodePictureFile(path));
+}
+
+// Each step alone, on a picture of its own (as decoding hands it over).
+void TurnTwelveMegapixelsUpright(benchmark::State& state)
+{
+    const QImage image(twelveMegapixels(false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OrientedImage(image, 6));
+}
+
+void ConvertTwelveMegapixelsToSrgb(benchmark::State& state)
+{
+    QImage image(twelveMegapixels(false));
+    image.setColorSpace(QColorSpace::AdobeRgb);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage own = image.copy();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ImageInSrgb(std::move(own)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    // One core: the page's decoding is judged by what it costs, not by how many cores it finds.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    for (const QString& kind : Kinds) {
+        const std::string name = kind.toStdString();
+        benchmark::RegisterBenchmark(("LargePage/" + name).c_str(), LargePage, kind)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BareLibraryPage/" + name).c_str(), BareLibraryPage, kind)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CachedPageCold/" + name).c_str(), CachedPage, kind, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CachedPageWarm/" + name).c_str(), CachedPage, kind, true)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("DecodeTwelveMegapixelsAlone", DecodeTwelveMegapixelsAlone)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LoadTwelveMegapixels", LoadTwelveMegapixels)
+        ->ArgName("turned_adobe")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TurnTwelveMegapixelsUpright", TurnTwelveMegapixelsUpright)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ConvertTwelveMegapixelsToSrgb", ConvertTwelveMegapixelsToSrgb)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pictures/Picture.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Whether a file is taken for a camera RAW: by its name's kind, or by a signature that only
+// camera files carry.
+bool IsCameraRaw(const QString& path, const QByteArray& head);
+// The largest JPEG preview the camera embedded, decoded within the bound, upright and in sRGB; its
+// natural size is the RAW's own when the preview is smaller. Developing the RAW data itself is
+// left to developing programs. An empty picture when there is no JPEG preview that decodes.
+Picture DecodeCameraRaw(const QByteArray& bytes, QSize bound);
