@@ -352,5 +352,42 @@ void TestFindImages::typingReplacesAfterFocusButNotAfterAClick()
     QCOMPARE(afterClick, tree.path("t") + "x");
 }
 
+void TestFindImages::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestFindImages::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    TempTree tree;
+    QString folder = tree.folder("t");
+    QList<FileEntry> list{FileEntry{}};
+    QString pattern, where, replaced;
+    runFind(folder, list, [&](TFormModal& form) {
+        const auto type = queued ? QueueTypedText : TypeText;
+        // The pattern box has the focus at the start.
+        QTRY_COMPARE(QApplication::focusWidget(), box(form, 2));
+        type(box(form, 2), TypedSample);
+        pattern = box(form, 2)->text();
+        QTest::keyClick(box(form, 2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box(form, 1));
+        type(box(form, 1), TypedSample);
+        where = box(form, 1)->text();
+        // Given the focus as the dialog gives it, nothing selected: the first key still replaces
+        // the text, a capital too, whose Shift comes first.
+        box(form, 2)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box(form, 2), 'K', Qt::ShiftModifier);
+        type(box(form, 2), "äfer");
+        replaced = box(form, 2)->text();
+        clickButton(form, 2);
+    });
+    QCOMPARE(pattern, TypedSample);
+    QCOMPARE(where, TypedSample);
+    QCOMPARE(replaced, QString("Käfer"));
+}
+
 PIXARO_TEST_MAIN(TestFindImages)
 #include "tst_findimages.moc"
