@@ -107,7 +107,6 @@ void TestBatchRename::prepare()
 void TestBatchRename::cleanup()
 {
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestBatchRename::layout()

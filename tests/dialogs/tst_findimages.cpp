@@ -1,7 +1,7 @@
 // The find dialog: patterns, the walk over a tree, stopping and viewing, and what it hands over.
-#include "app/FormProcedureTable.h"
 #include "dialogs/FindImages.h"
 #include "dialogs/FindPatterns.h"
+#include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/TFormModal.h"
 #include "framework/controls/Label.h"
@@ -13,6 +13,8 @@
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
+#include "widgets/DriveFolderPicker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,12 +94,15 @@ private slots:
     void capitalisedFolderOnlyWhenItExists_data();
     void capitalisedFolderOnlyWhenItExists();
     void typingReplacesAfterFocusButNotAfterAClick();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
 
 protected:
     void prepare() override
     {
         InitScreenMetrics();
-        RegisterFormProcedures();
+        FormRegistry::Register(FormType::TFormModal, {"FINDIMAGEFORMPROC"}, FINDIMAGEFORMPROC);
+        FormRegistry::Register(FormType::TFormModal, {"DriveDirMSFORMPROC"}, DriveDirMSFORMPROC);
         m_frame.reset(ShowTestFrame());
     }
 

@@ -1,6 +1,5 @@
 // The slide show: its dialog driven by real keys and clicks, the start with its fallbacks, the tick
 // on a clock of the test's own, Ctrl suspending and resuming, and the question that stops it.
-#include "app/FormProcedureTable.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
@@ -246,7 +245,7 @@ void TestSlideShow::dialogKeys()
     QFETCH(QStringList, steps);
     QFETCH(Settings, settings);
     const std::unique_ptr<MDITForm> frame(ShowTestFrame());
-    RegisterFormProcedures();
+    RegisterViewerProcedures();
     InitScreenMetrics();
     InstallSkinnedButtonLook();
     onDialog([steps](TFormModal& form) { workDialog(form, steps); });

@@ -90,7 +90,6 @@ void TestUserTextDialog::prepare()
 void TestUserTextDialog::cleanup()
 {
     delete glMainFrame;
-    FormRegistry::Clear();
 }
 
 void TestUserTextDialog::editLayout()
