@@ -3,6 +3,7 @@
 #include "framework/MDITForm.h"
 #include "platform/AppFolders.h"
 #include "platform/Application.h"
+#include "platform/InstanceSocket.h"
 #include "platform/SingleInstance.h"
 #include "shell/CommandLine.h"
 #include "shell/MainFrame.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -27,14 +30,22 @@ int main(int argc, char* argv[])
     SetApplicationNames();
     const QString dataFolder = ProgramDataFolder();
     const SingleInstanceLock instance(dataFolder);
-    if (instance.heldElsewhere())
+    if (instance.heldElsewhere()) {
+        // The running program opens the picture, or only comes to the front.
+        const QCoreApplication handOver(argc, argv);
+        HandToRunningInstance(dataFolder, CommandLineText(arguments, QDir::currentPath()));
         return 0;
+    }
     // A data folder we cannot write to must not keep the program from starting.
     if (!instance.acquired()) {
         QTextStream(stderr) << "Pixaro: cannot use the data folder " << dataFolder << " (" << instance.problem()
                             << "); starting without the single-instance check, settings will not be saved\n";
     }
     QApplication app(argc, argv);
+    // Listening before anything else, so that a later start never finds a killed run's socket.
+    std::unique_ptr<InstanceListener> laterStarts;
+    if (instance.acquired())
+        laterStarts = std::make_unique<InstanceListener>(dataFolder);
     // The desktop entry and the theme icons are installed under this name.
     QGuiApplication::setDesktopFileName("pixaro");
     QApplication::setWindowIcon(AppIcon());
@@ -47,5 +58,7 @@ int main(int argc, char* argv[])
     LoadMainFrame(frame);
     const QString commandLine = CommandLineText(QCoreApplication::arguments().mid(1), QDir::currentPath());
     QTimer::singleShot(0, &frame, [commandLine] { ActivateMainFrame(commandLine); });
+    if (laterStarts)
+        QObject::connect(laterStarts.get(), &InstanceListener::handedOver, &frame, TakeHandedCommandLine);
     return app.exec();
 }

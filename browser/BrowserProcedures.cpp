@@ -97,6 +97,9 @@ void FindImages()
     const QString last = files >= 2 ? PathOfEntry(files - 1) : QString();
     const QString folderBefore = glCurFolderName;
     OpenFindImages(glCurFolderName, glFileList);
+    // Cancelled, or nothing found: the list, its total and what it shows stay as they were.
+    if (glFindResult.size() <= 1)
+        return;
     files = static_cast<qint32>(glFileList.size() - 1);
     const bool folderChanged = TrimUpper(glCurFolderName) != TrimUpper(folderBefore);
     if (files == 1) {
@@ -333,6 +336,8 @@ void PixaroMENUCLASS1PROC(const QString& EventName, int Index, int Button, int K
         if (Button == RightButton) {
             ShowFileMenu(Index);
         } else {
+            // A click on a control activates its form: the keys follow the click.
+            glFileListMenu.SetFocus();
             glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
             SelectFileUnderCursor();
         }
@@ -340,6 +345,7 @@ void PixaroMENUCLASS1PROC(const QString& EventName, int Index, int Button, int K
         if (Button == RightButton) {
             ShowFileMenu(Index);
         } else if (Button == LeftButton) {
+            glFileListMenu.SetFocus();
             glFileListMenu.GetMenuProc_Label1_MouseDown(Index, Button, Shift, X, Y);
             SelectFileUnderCursor("IMAGECLICKED");
         }

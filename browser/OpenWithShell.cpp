@@ -10,6 +10,7 @@
 #include "services/Numbers.h"
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
+#include "services/TextServices.h"
 #include "widgets/MessageBox.h"
 
 #include <QRect>
@@ -32,12 +33,20 @@ bool isMp3Album(const QString& path)
     return folderPart(path) == AlbumFolder(QStringLiteral("MP3"));
 }
 
+// What could not be opened and the launcher's reason: the user is never left with nothing.
+void ShowCouldNotOpen(const QString& what)
+{
+    ShowMessageBox("System Message", 240, 250, "Couldn't Open " + what + QChar(13) + TrimSpaces(Shell().lastProblem()),
+                   0, 0, 0, Colour::Silver, "ARIAL", 8, "2", "1");
+}
+
 } // namespace
 
 void OpenWithShell(const QString& path)
 {
     if (Shell().open(path) != ShellLauncher::OpenedResult) {
-        Shell().openWith(path);
+        if (!Shell().openWith(path))
+            ShowCouldNotOpen(path);
         return;
     }
     SleepMilliseconds(500);
@@ -61,14 +70,20 @@ void ShowHelpFile()
                        "1");
         return;
     }
-    Shell().open(helpFile);
+    if (Shell().open(helpFile) != ShellLauncher::OpenedResult)
+        ShowCouldNotOpen(helpFile);
 }
 
 void ShowVolumeControl()
 {
     WindowActions& windows = WindowSystem();
     if (!windows.volumeControlRunning()) {
-        windows.setVolumeControl(Shell().start(VolumeControlProgram, {}));
+        const qint64 started = Shell().start(VolumeControlProgram, {});
+        if (started == 0) {
+            ShowCouldNotOpen(QStringLiteral("The Volume Control"));
+            return;
+        }
+        windows.setVolumeControl(started);
         ProcessPendingEvents();
         SleepMilliseconds(200);
     }

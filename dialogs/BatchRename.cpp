@@ -6,7 +6,6 @@
 #include "framework/controls/Label.h"
 #include "platform/Keys.h"
 #include "platform/Screen.h"
-#include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
@@ -185,11 +184,11 @@ void BATCHRENAMEFORMPROC(const QString& EventName, int Index, int, int KeyCode, 
             CloseDialog(false);
         } else {
             // Enter only refreshes; only the ReName button accepts.
-            ProcessPendingEvents();
             RefreshPreview();
         }
     } else if (EventName == QLatin1String("GIText1KeyChange")) {
-        // A box takes a typed key only after its key event is over.
+        // A box takes a typed key only after its key event is over, so the preview follows its
+        // change. Letting events run inside the key event instead let the next key in first.
         RefreshPreview();
     } else if (EventName == QLatin1String("Button1MouseClick")) {
         if (Index == RenameButton)

@@ -168,7 +168,8 @@ void FindKey(int Index, int KeyCode, int Shift)
         if (QLineEdit* box = Box(Index))
             box->clear();
     }
-    glFindReplaceYN = 0;
+    if (!IsModifierKey(KeyCode))
+        glFindReplaceYN = 0;
     if (KeyCode == VirtualKey::Escape) {
         if (glFindingYN == 1) {
             EndSearch(false);

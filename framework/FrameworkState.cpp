@@ -7,6 +7,7 @@
 
 void ResetFrameworkState()
 {
+    FormRegistry::Clear();
     glCurFormProc.clear();
     RemoveMessageHook();
     if (glListBaseForm)

@@ -188,16 +188,16 @@ void MenuClass::GetMenuProc_Label1_MouseDown(int Index, int, int, double x, doub
     const double py = y / glTwipsPerPixelY;
     if (px < 0 || px > MenuWidth || py < 0 || py > MenuHeight || TotHorFld <= 0)
         return;
-    if (MoveMouseOnSingleFldYN != 1) {
-        DrawRow(0);
-        CurRow = static_cast<qint16>(RoundUp(static_cast<double>(Index) / TotHorFld));
-        CurFldNo = static_cast<qint16>(Index - TotHorFld * (CurRow - 1) - 1);
-        ClampFldNo();
-        CurRow = static_cast<qint16>(qBound(1, static_cast<int>(CurRow), qMax(1, static_cast<int>(RowsPerPage))));
-        Ci = TopRec + CurRow - 1;
-        MoveCurrent("");
-        DrawRow(1);
-    }
+    // Also in lists whose prompt follows the pointer: a pointer that has not moved since the keys
+    // moved the prompt, or that jumped onto the row, reported no move to follow.
+    DrawRow(0);
+    CurRow = static_cast<qint16>(RoundUp(static_cast<double>(Index) / TotHorFld));
+    CurFldNo = static_cast<qint16>(Index - TotHorFld * (CurRow - 1) - 1);
+    ClampFldNo();
+    CurRow = static_cast<qint16>(qBound(1, static_cast<int>(CurRow), qMax(1, static_cast<int>(RowsPerPage))));
+    Ci = TopRec + CurRow - 1;
+    MoveCurrent("");
+    DrawRow(1);
     MenuLastKey = VirtualKey::Enter;
 }
 

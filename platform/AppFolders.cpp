@@ -1,6 +1,8 @@
 #include "platform/AppFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString ProgramDataFolder()
@@ -19,5 +21,13 @@ QString BackgroundsFolder()
 
 QString LocateDataFile(const QString& name)
 {
-    return QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
+    const QString found = QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
+    if (!found.isEmpty())
+        return found;
+    // Beside the program as installed under any prefix (<prefix>/bin and <prefix>/share), and in
+    // the build tree, which lays the data out the same way.
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") +
+                                  QCoreApplication::organizationName() + u'/' + QCoreApplication::applicationName() +
+                                  u'/' + name;
+    return QFileInfo(besideProgram).isFile() ? QDir::cleanPath(besideProgram) : QString();
 }

@@ -10,5 +10,7 @@ QString ProgramDataFolder();
 QString BackgroundsFolder();
 
 // A file the program ships, found in the data folders (ProgramDataFolder first, then the installed
-// ones); empty when none holds it. The name's case counts.
+// ones), then in the data folder beside the program (../share/<organisation>/<application>, as
+// installed under any prefix and as the build tree has it); empty when none holds it. The name's
+// case counts.
 QString LocateDataFile(const QString& name);

@@ -3,5 +3,5 @@
 #include <QString>
 
 // Asks the desktop portal to let the user pick a program for the file. Sent without waiting for
-// an answer; nothing happens where no portal runs.
-void OfferOpenWithChooser(const QString& path);
+// the user's answer; false when no portal can be reached, so nothing would happen.
+bool OfferOpenWithChooser(const QString& path);

@@ -50,7 +50,7 @@ const QHash<int, int>& mainKeys()
         {Qt::Key_Alt, VirtualKey::Alt},
         {Qt::Key_AltGr, VirtualKey::Alt},
         {Qt::Key_Pause, 19},
-        {Qt::Key_CapsLock, 20},
+        {Qt::Key_CapsLock, VirtualKey::CapsLock},
         {Qt::Key_Escape, VirtualKey::Escape},
         {Qt::Key_Space, VirtualKey::Space},
         {Qt::Key_PageUp, VirtualKey::PageUp},
@@ -154,6 +154,11 @@ void WatchControlKey()
         watch = new ControlKeyWatch(qApp);
         qApp->installEventFilter(watch);
     }
+}
+
+bool IsModifierKey(int virtualKey)
+{
+    return (virtualKey >= VirtualKey::Shift && virtualKey <= VirtualKey::Alt) || virtualKey == VirtualKey::CapsLock;
 }
 
 void PostControlKeyStroke()

@@ -18,6 +18,9 @@ bool AltKeyDown();
 int ControlKeyAsyncState();
 // Starts watching Ctrl presses for ControlKeyAsyncState; once, at start-up.
 void WatchControlKey();
+// Shift, Ctrl, Alt (AltGr too) and Caps Lock: pressed alone they only change what the next key
+// types, so they never count as the first key typed into a box.
+bool IsModifierKey(int virtualKey);
 // Sends a stroke of Ctrl (a press and a release) to the object with the keyboard focus, without
 // waiting for it to arrive.
 void PostControlKeyStroke();
@@ -30,6 +33,7 @@ inline constexpr int Enter = 13;
 inline constexpr int Shift = 16;
 inline constexpr int Control = 17;
 inline constexpr int Alt = 18;
+inline constexpr int CapsLock = 20;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int PageUp = 33;

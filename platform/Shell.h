@@ -15,8 +15,11 @@ public:
     virtual int open(const QString& path) = 0;
     // Starts a program with arguments, detached: its process id, 0 when it could not start.
     virtual qint64 start(const QString& program, const QStringList& arguments) = 0;
-    // Offers the desktop's choice of programs for a file; best effort, nothing when it cannot.
-    virtual void openWith(const QString& path) = 0;
+    // Offers the desktop's choice of programs for a file: true when the desktop was asked, false
+    // when nothing can offer one.
+    virtual bool openWith(const QString& path) = 0;
+    // Why the last open, start or choice failed, for a message to the user; empty when it did not.
+    virtual QString lastProblem() const = 0;
 };
 
 class SystemShellLauncher : public ShellLauncher
@@ -24,7 +27,11 @@ class SystemShellLauncher : public ShellLauncher
 public:
     int open(const QString& path) override;
     qint64 start(const QString& program, const QStringList& arguments) override;
-    void openWith(const QString& path) override;
+    bool openWith(const QString& path) override;
+    QString lastProblem() const override { return m_problem; }
+
+private:
+    QString m_problem;
 };
 
 ShellLauncher& Shell();

@@ -1,5 +1,7 @@
 #include "platform/Wallpaper.h"
 
+#include "platform/MissingProgram.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -58,24 +60,40 @@ bool setPlasmaWallpaper(const QString& path)
 
 int SystemWallpaperSetter::setWallpaper(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    m_problem.clear();
+    if (!QFileInfo(path).isFile()) {
+        m_problem = QStringLiteral("The picture was not saved.");
         return 0;
+    }
     const QString uri = QUrl::fromLocalFile(path).toString();
     const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
+    QString program;
     bool done = false;
     if (desktop.contains("GNOME") || desktop.contains("UNITY") || desktop.contains("BUDGIE")) {
-        done = run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", uri});
-        run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri-dark", uri});
+        program = QStringLiteral("gsettings");
+        done = run(program, {"set", "org.gnome.desktop.background", "picture-uri", uri});
+        run(program, {"set", "org.gnome.desktop.background", "picture-uri-dark", uri});
     } else if (desktop.contains("CINNAMON")) {
-        done = run("gsettings", {"set", "org.cinnamon.desktop.background", "picture-uri", uri});
+        program = QStringLiteral("gsettings");
+        done = run(program, {"set", "org.cinnamon.desktop.background", "picture-uri", uri});
     } else if (desktop.contains("MATE")) {
-        done = run("gsettings", {"set", "org.mate.background", "picture-filename", path});
+        program = QStringLiteral("gsettings");
+        done = run(program, {"set", "org.mate.background", "picture-filename", path});
     } else if (desktop.contains("XFCE")) {
+        program = QStringLiteral("xfconf-query");
         done = setXfceWallpaper(path);
     } else if (desktop.contains("KDE")) {
+        program = QStringLiteral("qdbus");
         done = setPlasmaWallpaper(path);
     }
-    return done ? 1 : 0;
+    if (done)
+        return 1;
+    if (program.isEmpty())
+        m_problem = "The wallpaper of this desktop (" +
+                    (desktop.isEmpty() ? QStringLiteral("none named") : desktop.toLower()) + ") cannot be set.";
+    else if (m_problem = MissingProgramText(program); m_problem.isEmpty())
+        m_problem = program + " did not set the wallpaper.";
+    return 0;
 }
 
 WallpaperSetter& Wallpaper()

@@ -9,12 +9,18 @@ class WallpaperSetter
 public:
     virtual ~WallpaperSetter() = default;
     virtual int setWallpaper(const QString& path) = 0;
+    // Why the last setting failed, for a message to the user; empty when it did not.
+    virtual QString lastProblem() const = 0;
 };
 
 class SystemWallpaperSetter : public WallpaperSetter
 {
 public:
     int setWallpaper(const QString& path) override;
+    QString lastProblem() const override { return m_problem; }
+
+private:
+    QString m_problem;
 };
 
 WallpaperSetter& Wallpaper();

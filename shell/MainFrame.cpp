@@ -5,15 +5,19 @@
 #include "framework/MDITForm.h"
 #include "framework/WheelHook.h"
 #include "services/ScreenMetrics.h"
+#include "services/TextServices.h"
 #include "services/WindowServices.h"
 #include "shell/MainScreen.h"
+#include "viewer/ImageViewer.h"
 #include "widgets/SkinnedButton.h"
 
 #include <QApplication>
 
 namespace {
 bool activated = false;
-}
+// A command line handed over before the first activation, which then opens it.
+QString handedBeforeActivation;
+} // namespace
 
 void LoadMainFrame(MDITForm& frame)
 {
@@ -24,6 +28,7 @@ void LoadMainFrame(MDITForm& frame)
     frame.showMaximisedOnScreen();
     glScreenWidth = 0;
     activated = false;
+    handedBeforeActivation.clear();
     glCurFormProc.clear();
     EnsureListBaseForm();
     InstallSkinnedButtonLook();
@@ -42,7 +47,27 @@ void ActivateMainFrame(const QString& commandLine)
     glMainFrame->showMaximisedOnScreen();
     glButtonStyleName = QStringLiteral("Standard");
     glMainFrame->setWindowTitle(QStringLiteral("[2.2] Varnholt Pixaro"));
-    BuildMainScreen(commandLine);
+    BuildMainScreen(TrimmedLength(handedBeforeActivation) > 0 ? handedBeforeActivation : commandLine);
+    handedBeforeActivation.clear();
+}
+
+void TakeHandedCommandLine(const QString& commandLine)
+{
+    if (!glMainFrame)
+        return;
+    glMainFrame->setWindowState(glMainFrame->windowState() & ~Qt::WindowMinimized);
+    glMainFrame->raise();
+    glMainFrame->activateWindow();
+    if (!activated) {
+        handedBeforeActivation = commandLine;
+        return;
+    }
+    // Not under an open dialog, whose caller would find the browser changed beneath it.
+    if (TrimmedLength(commandLine) == 0 || QApplication::activeModalWidget())
+        return;
+    if (IsViewerOpen())
+        ExitViewer();
+    ShowCommandLinePicture(commandLine);
 }
 
 void UnloadMainFrame()

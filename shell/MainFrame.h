@@ -9,3 +9,6 @@ class MDITForm;
 void LoadMainFrame(MDITForm& frame);
 void ActivateMainFrame(const QString& commandLine);
 void UnloadMainFrame();
+// A later start handed its command line over: the frame comes to the front and opens the picture
+// it names, if any, as a start with it would.
+void TakeHandedCommandLine(const QString& commandLine);

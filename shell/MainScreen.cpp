@@ -201,6 +201,11 @@ void BuildMainScreen(const QString& commandLine)
     ShowDriveBar();
     buildDriveButtonForm();
 
+    ShowCommandLinePicture(commandLine);
+}
+
+void ShowCommandLinePicture(const QString& commandLine)
+{
     const QString folder = CommandLineFolder(commandLine);
     if (!folder.isEmpty())
         glCurFolderName = folder;

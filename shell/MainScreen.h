@@ -8,6 +8,9 @@ inline quint8 glMainScreenLoadedYN = 0;
 // Builds the bars in the current skin and hands over to the browser: the drive bar, the folder of
 // a file named on the command line, and that file opened.
 void BuildMainScreen(const QString& commandLine);
+// The hand-over to the browser: the folder of the file that commandLine names is read and the
+// file opened as if chosen in the file list; an empty command line reads the current folder.
+void ShowCommandLinePicture(const QString& commandLine);
 // Saves the settings first when saveFirst is 1; then unloads the browser's lists and the main
 // screen's forms.
 void CloseMainScreen(quint8 saveFirst);

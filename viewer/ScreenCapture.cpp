@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Screen.h"
 #include "platform/Timing.h"
+#include "platform/Wallpaper.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
 #include "services/TextServices.h"
@@ -68,8 +69,14 @@ void SetAsWallpaper()
         return;
     const QString path = WindowsFolder() + "PixaroWP.BMP";
     // A capture that was not written would leave an older one to be set.
-    const qint32 done = captureScreenTo(path) ? SetDesktopWallpaper(path) : 0;
-    ShowViewerMessage(done == 0 ? "Couldn't Set As a WallPaper!" : "Successfully Set As a Wallpaper.");
+    const bool captured = captureScreenTo(path);
+    if (captured && SetDesktopWallpaper(path) != 0) {
+        ShowViewerMessage("Successfully Set As a Wallpaper.");
+        return;
+    }
+    // Why, so that the user can mend it.
+    const QString why = captured ? TrimSpaces(Wallpaper().lastProblem()) : QStringLiteral("The view was not saved.");
+    ShowViewerMessage("Couldn't Set As a WallPaper!" + (why.isEmpty() ? QString() : QChar(13) + why));
 }
 
 void SaveScreenAsBitmap()

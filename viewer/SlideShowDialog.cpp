@@ -96,7 +96,8 @@ void boxKey(int index, int keyCode, int shift)
         if (QLineEdit* text = box(index))
             text->clear();
     }
-    dialog.replaceYN = 0;
+    if (!IsModifierKey(keyCode))
+        dialog.replaceYN = 0;
     if (keyCode == VirtualKey::Escape) {
         closeWith(0);
         return;

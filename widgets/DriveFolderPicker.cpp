@@ -57,7 +57,8 @@ void FinishPicker(int key)
         if (!list || SelectedDrive() == AllHardDrivesEntry)
             PickedPath = AllHardDrivesEntry;
         else if (const FolderListBox* folders = FolderList())
-            PickedPath = WithDriveRootSlash(folders->path());
+            // The folder may have gone while the picker was open.
+            PickedPath = WithDriveRootSlash(FolderListBox::NearestExistingFolder(folders->path()));
     }
     if (pickerForm)
         pickerForm->Unload();
@@ -93,7 +94,8 @@ QString PickDriveFolder(QWidget*, const QString& title, const QString& path, dou
     auto* drives = static_cast<QListWidget*>(form.load(ArrayId::List1, 1));
     auto* folders = static_cast<FolderListBox*>(form.load(ArrayId::DirMS1, 1));
     if (drives && folders) {
-        FillDriveList(*drives, path);
+        folders->setPath(path);
+        FillDriveList(*drives, path == AllHardDrivesEntry ? path : folders->path());
         drives->setGeometry(30, 30, RoundToInt(140 * glScaleX), RoundToInt(100 * glScaleX));
         drives->setFont(FontFor("ARIAL", 12, "1"));
         QPalette palette = drives->palette();
@@ -106,7 +108,6 @@ QString PickDriveFolder(QWidget*, const QString& title, const QString& path, dou
                              qMin(RoundToInt(127 * glScaleY), buttonsTop - 4 - foldersTop));
         drives->show();
         folders->show();
-        folders->setPath(path);
     }
     PlaceButton(form, 1, "BUTTON1", 24, 242, 60, 20, "OK", Colour::Black, Sand, "ARIAL", 8, 2, "1", 0, 0, 0, 0, 0);
     PlaceButton(form, 2, "BUTTON1", 100, 242, 64, 20, "Cancel", Colour::Black, Sand, "ARIAL", 8, 2, "1", 0, 0, 0, 0, 0);
@@ -131,10 +132,12 @@ void DriveDirMSFORMPROC(const QString& EventName, int Index, int, int KeyCode, i
             FinishPicker(VirtualKey::Escape);
     } else if (EventName == QLatin1String("List1Click") || EventName == QLatin1String("List1DblClick")) {
         const QString drive = SelectedDrive();
-        if (drive.isEmpty() || drive == AllHardDrivesEntry)
+        if (drive.isEmpty())
             return;
-        if (FolderListBox* folders = FolderList())
-            folders->setPath(AddSlash(drive));
+        if (drive != AllHardDrivesEntry) {
+            if (FolderListBox* folders = FolderList())
+                folders->setPath(AddSlash(drive));
+        }
         if (EventName == QLatin1String("List1DblClick"))
             FinishPicker(VirtualKey::Enter);
     }

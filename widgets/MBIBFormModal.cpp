@@ -252,7 +252,9 @@ bool MBIBFormModal::previewKey(const QKeyEvent* event)
 bool MBIBFormModal::fieldKey(const QKeyEvent* event)
 {
     const int code = VirtualKeyFromQt(event->key(), event->modifiers());
-    if (code < 47 || code >= 128) {
+    if (IsModifierKey(code) || event->key() == Qt::Key_Meta) {
+        // Shift before a capital letter: the letter still replaces the text.
+    } else if (code < 47 || code >= 128) {
         m_replaceOnFirstKey = false;
     } else if (m_replaceOnFirstKey) {
         m_text->clear();

@@ -11,11 +11,19 @@ FolderListBox::FolderListBox(QWidget* parent) : QListWidget(parent)
             [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
 
+QString FolderListBox::NearestExistingFolder(const QString& path)
+{
+    if (QDir::isRelativePath(path))
+        return QDir::homePath();
+    QString folder = QDir::cleanPath(path);
+    while (!FileSystem::IsDirectory(folder) && folder != QLatin1String("/"))
+        folder = QDir::cleanPath(folder + QStringLiteral("/.."));
+    return folder;
+}
+
 void FolderListBox::setPath(const QString& path)
 {
-    const QString clean = QDir::cleanPath(path.isEmpty() ? QStringLiteral("/") : path);
-    if (!FileSystem::IsDirectory(clean))
-        return;
+    const QString clean = NearestExistingFolder(path);
     m_path = clean;
     clear();
     QStringList ancestors;
@@ -34,7 +42,8 @@ void FolderListBox::setPath(const QString& path)
     setCurrentRow(count() - 1);
     QStringList children;
     for (const QFileInfo& entry : FileSystem::ListEntries(clean)) {
-        if (entry.isDir() && !entry.isSymLink())
+        // Links to folders too, as the browser's folder list shows them.
+        if (entry.isDir())
             children.append(entry.fileName());
     }
     QCollator collator;

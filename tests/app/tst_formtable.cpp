@@ -45,7 +45,6 @@ void TestFormTable::rowWithoutProcedureDropsTheEvent()
     glCurFormProc.clear();
     DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0);
     QCOMPARE(glCurFormProc, QString("NOTBUILTYETPROC"));
-    FormRegistry::Clear();
 }
 
 PIXARO_TEST_MAIN(TestFormTable)

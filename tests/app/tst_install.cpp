@@ -89,6 +89,7 @@ private slots:
     void iconsAtTheirSizes();
     void manualPage();
     void helpPageFoundByTheHelpButton();
+    void buildTreeHoldsTheHelpPageBesideTheProgram();
     void helpPageIsUtf8();
     void helpPageIsSelfContained_data();
     void helpPageIsSelfContained();
@@ -188,6 +189,15 @@ void TestInstall::helpPageFoundByTheHelpButton()
 
     qputenv("XDG_DATA_DIRS", savedDirs);
     QCOMPARE(shell.opened, QStringList{installed(HelpPage)});
+}
+
+// The build lays the page out as the install does, so that Help works from the build tree.
+void TestInstall::buildTreeHoldsTheHelpPageBesideTheProgram()
+{
+    const QString besideBuilt = QFileInfo(PIXARO_BINARY).absolutePath() + "/../" + HelpPage;
+    const QByteArray page = readFile(besideBuilt);
+    QVERIFY2(!page.isEmpty(), qPrintable(besideBuilt));
+    QCOMPARE(page, readFile(installed(HelpPage)));
 }
 
 void TestInstall::helpPageIsUtf8()

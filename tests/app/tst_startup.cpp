@@ -1,5 +1,6 @@
 // The program as a whole process: one instance per data folder, a start without a usable data
 // folder, and a clean end on signals.
+#include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
@@ -34,6 +35,8 @@ class TestStartup : public PixaroTest
 
 private slots:
     void secondStartEndsAtOnce();
+    void secondStartHandsItsPictureOver_data();
+    void secondStartHandsItsPictureOver();
     void helpAndVersionNeedNoWindow_data();
     void helpAndVersionNeedNoWindow();
     void unusableDataFolderStillStarts_data();
@@ -112,6 +115,51 @@ void TestStartup::secondStartEndsAtOnce()
     QVERIFY(first.waitForFinished(20000));
 }
 
+void TestStartup::secondStartHandsItsPictureOver_data()
+{
+    QTest::addColumn<bool>("killedRunBefore");
+    QTest::newRow("to the program that runs") << false;
+    QTest::newRow("to one that took over a killed run's lock and socket") << true;
+}
+
+void TestStartup::secondStartHandsItsPictureOver()
+{
+    QFETCH(bool, killedRunBefore);
+    TempTree tree;
+    const QString data = tree.folder("data");
+    const QString picture = tree.file("pics/b.jpg", PictureBytes::Jpeg());
+    const QString socket = data + "/Varnholt/Pixaro/Pixaro.socket";
+    if (killedRunBefore) {
+        QProcess killed;
+        QVERIFY(startProgram(killed, data));
+        QTRY_VERIFY(QFileInfo::exists(socket));
+        killed.kill();
+        QVERIFY(killed.waitForFinished(20000));
+        // Both are left behind.
+        QVERIFY(QFileInfo::exists(socket));
+    }
+    QProcess first;
+    QVERIFY(startProgram(first, data));
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data);
+    second.setProcessEnvironment(env);
+    second.start(PIXARO_BINARY, {picture});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // The second start ends once the first has read the picture's folder, which the first then
+    // saves as its folder when it ends.
+    first.terminate();
+    QVERIFY(first.waitForFinished(20000));
+    QFile settings(data + "/Varnholt/Pixaro/PX.CFG");
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll().left(250).trimmed(), QFile::encodeName(tree.path("pics")));
+}
+
 void TestStartup::helpAndVersionNeedNoWindow_data()
 {
     QTest::addColumn<QString>("argument");
@@ -164,20 +212,22 @@ void TestStartup::unusableDataFolderStillStarts()
     program.setProcessEnvironment(env);
     program.start(PIXARO_BINARY, {});
     QVERIFY(program.waitForStarted(10000));
-    // No lock file to wait for: the program catches SIGTERM once its frame exists.
-    const auto upOrGone = [&program] {
-        return program.state() != QProcess::Running || catchesSignal(program.processId(), SIGTERM);
+    // No lock file to wait for: the program says why it goes on without one, then catches
+    // SIGTERM once its frame exists.
+    QString errors;
+    const auto upOrGone = [&program, &errors] {
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+        return program.state() != QProcess::Running ||
+               (errors.contains("cannot use the data folder") && catchesSignal(program.processId(), SIGTERM));
     };
-    QTest::qWaitFor(upOrGone, 20000);
-    QVERIFY(catchesSignal(program.processId(), SIGTERM));
-    QTest::qWait(1000);
+    QVERIFY(QTest::qWaitFor(upOrGone, 20000));
     QCOMPARE(program.state(), QProcess::Running);
 
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(errors.contains("cannot use the data folder " + tree.path("data/Varnholt/Pixaro")), qPrintable(errors));
     QVERIFY(QFileInfo(tree.path(blocker)).isFile());
 }

@@ -1,5 +1,6 @@
 // Albums on the whole main screen: the album files' bytes, the album list pop-up, opening,
 // renaming, deleting and editing albums, and writing albums from the basket or checked files.
+#include "app/FormProcedureTable.h"
 #include "browser/AlbumBasket.h"
 #include "browser/AlbumFile.h"
 #include "browser/BrowserLists.h"
@@ -676,6 +677,8 @@ void TestAlbums::cancelledGenerationKeepsLinesSoFar()
         songs.append(tree.file(QStringLiteral("m/s%1.mp3").arg(i, 2, 10, QChar('0'))));
     glAlbumBasketList = songs + QStringList{""};
     MenuClass list;
+    // The progress dialog's Cancel reaches its form procedure only through the table.
+    RegisterFormProcedures();
     BoxAnswerer boxes;
     boxes.typed = "Long";
     ProgressWatch progress;

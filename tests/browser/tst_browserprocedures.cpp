@@ -69,6 +69,8 @@ void TestBrowserProcedures::clickElsewhereClosesThePopup()
     tree.folder("pics/sub");
     tree.file("pics/a.mp3");
     BrowserScreen screen(tree.path("pics"));
+    // A click on the current file opens it: in no real program.
+    FakeShell shell;
     openDriveList();
     QWidget* target = nullptr;
     if (where == "top")

@@ -292,7 +292,6 @@ void TestCollisions::cleanup()
     m_list.UnLoadMenuClass();
     m_screen.reset();
     delete std::exchange(m_frame, nullptr);
-    FormRegistry::Clear();
 }
 
 void TestCollisions::noByteIsLost_data()

@@ -22,6 +22,7 @@
 #include "viewer/ImageViewer.h"
 #include "viewer/ViewerState.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 class TestFileList : public PixaroTest
@@ -38,6 +39,8 @@ private slots:
     void thumbnailOfAMovieOpensAtOnce_data();
     void thumbnailOfAMovieOpensAtOnce();
     void cursorKeysMoveTheBottomBar();
+    void clickGivesTheFileListTheKeys_data();
+    void clickGivesTheFileListTheKeys();
     void returnFromTheViewer();
     void statusOfAFile();
     void totalsGroupTheirDigits();
@@ -175,6 +178,38 @@ void TestFileList::cursorKeysMoveTheBottomBar()
     QCOMPARE(glCurFileName, tree.path("pics/c.jpg"));
     pressKey(Qt::Key_A);
     QCOMPARE(BottomLabel(FileLabelIndex), tree.path("pics/a.jpg"));
+}
+
+void TestFileList::clickGivesTheFileListTheKeys_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("nextKey"); // 0: none
+    QTest::newRow("a row of the list") << "NONE" << int(Qt::Key_Down);
+    QTest::newRow("a thumbnail's caption") << "LARGE" << 0;
+}
+
+void TestFileList::clickGivesTheFileListTheKeys()
+{
+    QFETCH(QString, view);
+    QFETCH(int, nextKey);
+    TempTree tree;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        tree.file(QStringLiteral("pics/") + name, PictureBytes::Jpeg());
+    tree.folder("pics/sub");
+    BrowserScreen screen(tree.path("pics"), view);
+    glFolderListMenu.SetFocus();
+    click(cell(2));
+    QCOMPARE(glCurFileName, tree.path("pics/b.jpg"));
+    QCOMPARE(QApplication::focusWidget(), glFileListMenu.GetMenuForm()->keyboardSink());
+    // The keys go where a user's keys go: to the widget with the focus.
+    if (nextKey != 0) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(nextKey));
+        QCOMPARE(BottomLabel(FileLabelIndex), tree.path("pics/c.jpg"));
+    }
+    QCOMPARE(glFolderListMenu.GetMenuLastPrompt(), QString("sub"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (qint16 k = 1; k <= 3; ++k)
+        QCOMPARE(glFileListMenu.GetMenuCheckBoxValue(k), quint8(1));
 }
 
 void TestFileList::returnFromTheViewer()

@@ -1,6 +1,7 @@
 // The top bar's find: what the browser shows of the files a find hands over.
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
+#include "browser/MainScreenForms.h"
 #include "dialogs/FindImages.h"
 #include "framework/KeyCodes.h"
 #include "framework/MDITForm.h"
@@ -8,6 +9,7 @@
 #include "framework/TFormModal.h"
 #include "framework/controls/Label.h"
 #include "tests/browser/BrowserScreen.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
@@ -25,6 +27,8 @@ private slots:
     void findInAnotherFolder();
     void findInTheSameFolderSortsTheResult();
     void sameFirstAndLastFilesLeaveTheList();
+    void closedWithoutFindingLeavesTheStatus_data();
+    void closedWithoutFindingLeavesTheStatus();
 
 private:
     // F3 from the file list, then a search for patterns in folder inside the dialog.
@@ -92,6 +96,48 @@ void TestFindAction::sameFirstAndLastFilesLeaveTheList()
     // Found as listed: nothing is shown again, so the prompt stays where it was.
     QCOMPARE(glFileListMenu.GetMenuLastCi(), 1);
     QCOMPARE(glShowingFindResultYN, quint8(1));
+}
+
+void TestFindAction::closedWithoutFindingLeavesTheStatus_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape at once") << "escape";
+    QTest::newRow("Close") << "close";
+    QTest::newRow("a search that found nothing") << "nothing";
+}
+
+void TestFindAction::closedWithoutFindingLeavesTheStatus()
+{
+    QFETCH(QString, how);
+    TempTree tree;
+    tree.file("pics/a.jpg", QByteArray(1500, 'x'));
+    tree.file("pics/b.jpg", QByteArray(2500, 'x'));
+    BrowserScreen screen(tree.path("pics"));
+    const QString totals = BottomLabel(TotalsLabelIndex);
+    QCOMPARE(totals, QString("Total 2 Files of 4KB"));
+    QTimer::singleShot(0, [how, &tree] {
+        auto* form = qobject_cast<TFormModal*>(QApplication::activeModalWidget());
+        if (!form || !QTest::qWaitForWindowExposed(form))
+            return;
+        auto* patterns = form->elementAs<QLineEdit>(ArrayId::GIText1, 2);
+        if (how == "nothing") {
+            QTest::keyClicks(patterns, "*.gif");
+            QTest::keyClick(patterns, Qt::Key_Return);
+        }
+        if (how == "close")
+            QTest::mouseClick(form->elementAs<Label>(ArrayId::ButLabel1, 2), Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            QTest::keyClick(patterns, Qt::Key_Escape);
+    });
+    // "No Files Found." is answered.
+    BoxAnswerer boxes;
+    QTest::keyClick(glFileListMenu.GetMenuForm()->keyboardSink(), Qt::Key_F3);
+    QVERIFY(!QApplication::activeModalWidget());
+    // The status bar is drawn again as the user moves on.
+    QTest::keyClick(glFileListMenu.GetMenuForm()->keyboardSink(), Qt::Key_Down);
+    QCOMPARE(BottomLabel(TotalsLabelIndex), totals);
+    QCOMPARE(FileListNames(), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(glShowingFindResultYN, quint8(0));
 }
 
 PIXARO_TEST_MAIN(TestFindAction)

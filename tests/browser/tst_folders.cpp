@@ -36,8 +36,11 @@ private slots:
     void back_data();
     void back();
     void folderListClickAndKeys();
+    void clickOpensTheRowUnderThePointer_data();
+    void clickOpensTheRowUnderThePointer();
     void pathLabelClick_data();
     void pathLabelClick();
+    void sixthDriveTakesTheFirstCell_data();
     void sixthDriveTakesTheFirstCell();
     void driveCellNotReady();
     void driveListPopup();
@@ -74,10 +77,12 @@ void TestFolders::folderReadListsWhatItShould()
     tree.file("pics/.dot.mp3", QByteArray(3, 'x'));
     tree.file("pics/xjpeg");
     QCOMPARE(::mkfifo(QFile::encodeName(tree.path("pics/pipe.jpg")).constData(), 0600), 0);
+    // The tree's own drive, wherever the build folder is mounted.
+    FakeDrives drives({"/", tree.root()});
 
     BrowserScreen screen(tree.path("pics"));
     QCOMPARE(glCurFolderName, tree.path("pics"));
-    QCOMPARE(glCurDrive, QString("/"));
+    QCOMPARE(glCurDrive, tree.root());
     QCOMPARE(FolderListRows(), QStringList({".hidden", "alpha", "Beta", "stnf"}));
     // "a.jpg " is listed trimmed; the FIFO is skipped; a name ending in JPEG needs no dot.
     QCOMPARE(FileListNames(), QStringList({".dot.mp3", "a.jpg", "photo.jpeg", "photo.tiff", "x.JPEG", "xjpeg"}));
@@ -198,6 +203,32 @@ void TestFolders::folderListClickAndKeys()
     QCOMPARE(FolderListRows(), QStringList{"deeper"});
 }
 
+void TestFolders::clickOpensTheRowUnderThePointer_data()
+{
+    QTest::addColumn<int>("moves");  // moves onto the row before the click
+    QTest::addColumn<int>("upKeys"); // Up keys between the moves and the click
+    QTest::newRow("pointer resting while the keys move the prompt") << 2 << 2;
+    QTest::newRow("pointer jumped straight onto the row") << 1 << 0;
+    QTest::newRow("no move at all") << 0 << 0;
+}
+
+void TestFolders::clickOpensTheRowUnderThePointer()
+{
+    QFETCH(int, moves);
+    QFETCH(int, upKeys);
+    TempTree tree;
+    for (const char* name : {"top/.cache", "top/Documents", "top/Music", "top/Pictures"})
+        tree.folder(name);
+    BrowserScreen screen(tree.path("top"));
+    QCOMPARE(FolderListRows().value(3), QString("Pictures"));
+    for (int i = 0; i < moves; ++i)
+        hover(folderCell(4), QPoint(5 + i, 5));
+    for (int i = 0; i < upKeys; ++i)
+        pressKey(glFolderListMenu.GetMenuForm(), Qt::Key_Up);
+    QTest::mouseClick(folderCell(4), Qt::LeftButton, {}, QPoint(5 + qMax(0, moves - 1), 5));
+    QCOMPARE(glCurFolderName, tree.path("top/Pictures"));
+}
+
 void TestFolders::pathLabelClick_data()
 {
     QTest::addColumn<QString>("before"); // the caption left of the clicked character, after the tree's root
@@ -227,20 +258,28 @@ void TestFolders::pathLabelClick()
     QCOMPARE(glCurFolderName, folder == "/" ? QString("/") : tree.path(folder));
 }
 
+void TestFolders::sixthDriveTakesTheFirstCell_data()
+{
+    QTest::addColumn<int>("mounts"); // besides "/"
+    QTest::newRow("exactly six drives") << 5;
+    QTest::newRow("seven drives") << 6;
+}
+
 void TestFolders::sixthDriveTakesTheFirstCell()
 {
+    QFETCH(int, mounts);
     TempTree tree;
-    QStringList mounts{"/"};
-    for (const char* name : {"m1", "m2", "m3", "m4", "m5", "m6"})
-        mounts.append(tree.folder(name));
-    FakeDrives drives(mounts);
-    BrowserScreen screen(mounts.at(5));
-    QCOMPARE(glCurDrive, mounts.at(5));
+    QStringList drives{"/"};
+    for (int i = 1; i <= mounts; ++i)
+        drives.append(tree.folder(QStringLiteral("m%1").arg(i)));
+    FakeDrives fake(drives);
+    BrowserScreen screen(drives.at(5));
+    QCOMPARE(glCurDrive, drives.at(5));
     const QStringList cells = {glDriveBarMenu.GetDataOfRowWithGivenFldNo(0, 0),
                                glDriveBarMenu.GetDataOfRowWithGivenFldNo(1, 0),
                                glDriveBarMenu.GetDataOfRowWithGivenFldNo(4, 0)};
-    QCOMPARE(cells, QStringList({mounts.at(5), mounts.at(1), mounts.at(4)}));
-    QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), mounts.at(5));
+    QCOMPARE(cells, QStringList({drives.at(5), drives.at(1), drives.at(4)}));
+    QCOMPARE(glDriveBarMenu.GetMenuLastPrompt(), drives.at(5));
 }
 
 void TestFolders::driveCellNotReady()

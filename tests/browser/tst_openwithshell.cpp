@@ -4,6 +4,7 @@
 #include "browser/OpenWithShell.h"
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/FakeWindowSystem.h"
 #include "tests/support/PixaroTest.h"
@@ -11,9 +12,13 @@
 #include "tests/support/TestMain.h"
 #include "widgets/MBIBFormModal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -66,6 +71,27 @@ QString programFile(const QString& name)
     return AddSlash(ProgramFolder()) + name;
 }
 
+// The page beside the program as the build and an install under any prefix lay it out, while
+// the object lives.
+class PageBesideProgram
+{
+public:
+    PageBesideProgram()
+        : m_path(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/Varnholt/Pixaro/PIXAROHELP.HTML"))
+    {
+        QDir().mkpath(QFileInfo(m_path).path());
+        QFile page(m_path);
+        m_made = page.open(QIODevice::WriteOnly) && page.write("<html></html>") > 0;
+    }
+    ~PageBesideProgram() { QFile::remove(m_path); }
+    QString path() const { return m_path; }
+    bool made() const { return m_made; }
+
+private:
+    QString m_path;
+    bool m_made = false;
+};
+
 } // namespace
 
 class TestOpenWithShell : public PixaroTest
@@ -83,6 +109,8 @@ private slots:
     void volumeControlPressedTwice();
     void folderOfFile_data();
     void folderOfFile();
+    void whatCannotBeOpenedIsSaid_data();
+    void whatCannotBeOpenedIsSaid();
 
 protected:
     void prepare() override
@@ -145,19 +173,23 @@ void TestOpenWithShell::helpFile_data()
 {
     QTest::addColumn<QString>("ownName");
     QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("besideProgram");
     QTest::addColumn<QString>("opens");
 
-    QTest::newRow("in the program folder") << "PIXAROHELP.HTML" << false << "own";
-    QTest::newRow("in the installed data folder") << "" << true << "installed";
-    QTest::newRow("in both: the program folder's") << "PIXAROHELP.HTML" << true << "own";
-    QTest::newRow("nowhere") << "" << false << "";
-    QTest::newRow("only in another case") << "pixarohelp.html" << false << "";
+    QTest::newRow("in the program folder") << "PIXAROHELP.HTML" << false << false << "own";
+    QTest::newRow("in the installed data folder") << "" << true << false << "installed";
+    QTest::newRow("in both: the program folder's") << "PIXAROHELP.HTML" << true << false << "own";
+    QTest::newRow("beside the program, as in the build tree") << "" << false << true << "beside";
+    QTest::newRow("installed and beside: the installed one") << "" << true << true << "installed";
+    QTest::newRow("nowhere") << "" << false << false << "";
+    QTest::newRow("only in another case") << "pixarohelp.html" << false << false << "";
 }
 
 void TestOpenWithShell::helpFile()
 {
     QFETCH(QString, ownName);
     QFETCH(bool, installed);
+    QFETCH(bool, besideProgram);
     QFETCH(QString, opens);
 
     TempTree tree;
@@ -167,6 +199,11 @@ void TestOpenWithShell::helpFile()
         tree.file("Varnholt/Pixaro/PIXAROHELP.HTML");
     if (!ownName.isEmpty())
         QVERIFY(QFile(programFile(ownName)).open(QIODevice::WriteOnly));
+    std::optional<PageBesideProgram> beside;
+    if (besideProgram) {
+        beside.emplace();
+        QVERIFY(beside->made());
+    }
     FakeShell shell;
     BoxSeen box;
     answerNextBox(box);
@@ -180,7 +217,10 @@ void TestOpenWithShell::helpFile()
         QVERIFY(shell.opened.isEmpty());
     } else {
         QVERIFY(!box.opened);
-        QCOMPARE(shell.opened, QStringList{opens == "own" ? programFile("PIXAROHELP.HTML") : installedFile});
+        const QString expected = opens == "own"      ? programFile("PIXAROHELP.HTML")
+                                 : opens == "beside" ? beside->path()
+                                                     : installedFile;
+        QCOMPARE(shell.opened, QStringList{expected});
     }
 }
 
@@ -239,15 +279,68 @@ void TestOpenWithShell::volumeControlPressedTwice()
     FakeShell shell;
     shell.canStart = canStart;
     FakeWindowSystem windows;
+    BoxAnswerer boxes;
 
     ShowVolumeControl();
     if (closedBetween)
         windows.ended.insert(windows.volumeControl);
     ShowVolumeControl();
 
+    // Each start that failed says so.
+    QCOMPARE(boxes.texts.size(), canStart ? 0 : 2);
     QCOMPARE(shell.started.size(), starts);
     QCOMPARE(windows.raised.size(), raises);
     QCOMPARE(windows.volumeControl, remembered);
+}
+
+void TestOpenWithShell::whatCannotBeOpenedIsSaid_data()
+{
+    QTest::addColumn<QString>("what"); // "file", "volume" or "help"
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a sound file, no program and no chooser")
+        << "file"
+        << "No program is set to open MP3 audio files (audio/mpeg)."
+        << "/m/song.mp3";
+    QTest::newRow("a playlist without xdg-open") << "file"
+                                                 << "xdg-open is not installed: install the package xdg-utils."
+                                                 << "/m/mix.m3u";
+    QTest::newRow("the volume control not installed")
+        << "volume"
+        << "pavucontrol is not installed: install the package pavucontrol."
+        << "The Volume Control";
+    QTest::newRow("the help page without xdg-open") << "help"
+                                                    << "xdg-open is not installed: install the package xdg-utils."
+                                                    << "PIXAROHELP.HTML";
+}
+
+void TestOpenWithShell::whatCannotBeOpenedIsSaid()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
+    QFETCH(QString, named);
+    FakeShell shell;
+    shell.openResult = 0;
+    shell.canStart = false;
+    shell.canOfferOpenWith = false;
+    shell.problem = problem;
+    FakeWindowSystem windows;
+    BoxAnswerer boxes;
+    if (what == "help")
+        QVERIFY(QFile(programFile("PIXAROHELP.HTML")).open(QIODevice::WriteOnly));
+
+    if (what == "file")
+        OpenWithShell(named);
+    else if (what == "volume")
+        ShowVolumeControl();
+    else
+        ShowHelpFile();
+
+    QCOMPARE(boxes.texts.size(), 1);
+    const QStringList lines = boxes.texts.value(0).split(QChar(13));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith("Couldn't Open ") && lines.at(0).endsWith(named), qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), problem);
 }
 
 void TestOpenWithShell::folderOfFile_data()

@@ -9,6 +9,7 @@
 #include "tests/support/ShownDialog.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
 #include "widgets/SkinnedButton.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ private slots:
     void cleanup();
     void layout();
     void previewWhileTyping();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
     void startingNumber_data();
     void startingNumber();
     void acceptingCleansTheName();
@@ -104,7 +107,6 @@ void TestBatchRename::prepare()
 void TestBatchRename::cleanup()
 {
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestBatchRename::layout()
@@ -150,6 +152,33 @@ void TestBatchRename::previewWhileTyping()
     QCOMPARE(answer.number, 7);
     QCOMPARE(answer.suffix, QString("_"));
     QCOMPARE(answer.useOld, quint8(1));
+}
+
+void TestBatchRename::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestBatchRename::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    const auto type = queued ? QueueTypedText : TypeText;
+    const Answer answer = Run("holiday.jpg", [type](TFormModal& form) {
+        type(box(form, 1), "Trip");
+        QCOMPARE(box(form, 1)->text(), QString("Trip"));
+        QCOMPARE(preview(form), QString("Trip.jpg"));
+        type(box(form, 2), "17");
+        QCOMPARE(preview(form), QString("Trip17.jpg"));
+        type(box(form, 3), TypedSample);
+        QCOMPARE(box(form, 3)->text(), TypedSample);
+        QCOMPARE(preview(form), "Trip17" + TypedSample + ".jpg");
+        clickButton(form, 1);
+    });
+    QCOMPARE(answer.prefix, QString("Trip"));
+    QCOMPARE(answer.number, 17);
+    QCOMPARE(answer.suffix, TypedSample);
 }
 
 void TestBatchRename::startingNumber_data()

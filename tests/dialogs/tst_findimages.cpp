@@ -1,7 +1,7 @@
 // The find dialog: patterns, the walk over a tree, stopping and viewing, and what it hands over.
-#include "app/FormProcedureTable.h"
 #include "dialogs/FindImages.h"
 #include "dialogs/FindPatterns.h"
+#include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/TFormModal.h"
 #include "framework/controls/Label.h"
@@ -13,6 +13,8 @@
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
+#include "widgets/DriveFolderPicker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,12 +96,15 @@ private slots:
     void capitalisedFolderOnlyWhenItExists_data();
     void capitalisedFolderOnlyWhenItExists();
     void typingReplacesAfterFocusButNotAfterAClick();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
 
 protected:
     void prepare() override
     {
         InitScreenMetrics();
-        RegisterFormProcedures();
+        FormRegistry::Register(FormType::TFormModal, {"FINDIMAGEFORMPROC"}, FINDIMAGEFORMPROC);
+        FormRegistry::Register(FormType::TFormModal, {"DriveDirMSFORMPROC"}, DriveDirMSFORMPROC);
         m_frame.reset(ShowTestFrame());
     }
 
@@ -364,6 +369,43 @@ void TestFindImages::typingReplacesAfterFocusButNotAfterAClick()
     });
     QCOMPARE(afterFocus, QString("new"));
     QCOMPARE(afterClick, tree.path("t") + "x");
+}
+
+void TestFindImages::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestFindImages::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    TempTree tree;
+    QString folder = tree.folder("t");
+    QList<FileEntry> list{FileEntry{}};
+    QString pattern, where, replaced;
+    runFind(folder, list, [&](TFormModal& form) {
+        const auto type = queued ? QueueTypedText : TypeText;
+        // The pattern box has the focus at the start.
+        QTRY_COMPARE(QApplication::focusWidget(), box(form, 2));
+        type(box(form, 2), TypedSample);
+        pattern = box(form, 2)->text();
+        QTest::keyClick(box(form, 2), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box(form, 1));
+        type(box(form, 1), TypedSample);
+        where = box(form, 1)->text();
+        // Given the focus as the dialog gives it, nothing selected: the first key still replaces
+        // the text, a capital too, whose Shift comes first.
+        box(form, 2)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box(form, 2), 'K', Qt::ShiftModifier);
+        type(box(form, 2), "äfer");
+        replaced = box(form, 2)->text();
+        clickButton(form, 2);
+    });
+    QCOMPARE(pattern, TypedSample);
+    QCOMPARE(where, TypedSample);
+    QCOMPARE(replaced, QString("Käfer"));
 }
 
 PIXARO_TEST_MAIN(TestFindImages)

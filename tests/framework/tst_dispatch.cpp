@@ -1,4 +1,5 @@
 #include "framework/FormProcedure.h"
+#include "framework/FrameworkState.h"
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
 #include "tests/support/PixaroTest.h"
@@ -10,8 +11,8 @@ class TestDispatch : public PixaroTest
     Q_OBJECT
 
 private slots:
-    void cleanup() { FormRegistry::Clear(); }
     void firstMatchInOrderWins();
+    void frameworkResetEmptiesTheRegistry();
     void namesAreExactIncludingCase();
     void unknownOrEmptyTagOnlySetsCurrentProcedure();
     void tablesAreSeparatePerFormType();
@@ -36,6 +37,21 @@ void TestDispatch::firstMatchInOrderWins()
     QCOMPARE(event.x, 15.5);
     QCOMPARE(event.y, 30.0);
     QCOMPARE(glCurFormProc, QString("PixaroMenuClass3PROC"));
+}
+
+// A row left by an earlier test must never win over the rows of the next.
+void TestDispatch::frameworkResetEmptiesTheRegistry()
+{
+    RecordingProcedure left;
+    FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS1PROC"}, left.procedure());
+    FormRegistry::Register(FormType::TFormModal, {"FINDIMAGEFORMPROC"}, left.procedure());
+    ResetFrameworkState();
+    QVERIFY(FormRegistry::Names(FormType::TForm).isEmpty());
+    QVERIFY(FormRegistry::Names(FormType::TFormModal).isEmpty());
+    TForm form(nullptr);
+    form.Tag = "PixaroMENUCLASS1PROC";
+    DispatchFormEvent(form, "Timer1Timer", 1, 0, 0, 0, 0, 0, 0, 0);
+    QVERIFY(left.events.isEmpty());
 }
 
 void TestDispatch::namesAreExactIncludingCase()

@@ -38,7 +38,6 @@ private:
 
 void TestFormBehaviour::initTestCase()
 {
-    FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS2PROC"}, m_list.procedure());
     m_frame = new MDITForm;
     m_frame->showMaximisedOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -46,6 +45,7 @@ void TestFormBehaviour::initTestCase()
 
 void TestFormBehaviour::prepare()
 {
+    FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS2PROC"}, m_list.procedure());
     InitScreenMetrics();
     glMainFrame = m_frame;
     EnsureListBaseForm();
@@ -54,7 +54,6 @@ void TestFormBehaviour::prepare()
 void TestFormBehaviour::cleanupTestCase()
 {
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestFormBehaviour::unplacedFormIsOutOfReach()

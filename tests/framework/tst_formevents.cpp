@@ -79,7 +79,6 @@ void TestFormEvents::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
-    FormRegistry::Clear();
 }
 
 TForm* TestFormEvents::placeChildForm()

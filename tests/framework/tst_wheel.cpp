@@ -63,8 +63,6 @@ void TestWheel::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == "xcb", "this test needs an X server");
     InitScreenMetrics();
-    FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS1PROC"}, m_list.procedure());
-    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, m_viewer.procedure());
     m_frame = new MDITForm;
     m_frame->showMaximisedOnScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
@@ -81,6 +79,8 @@ void TestWheel::initTestCase()
 
 void TestWheel::prepare()
 {
+    FormRegistry::Register(FormType::TForm, {"PixaroMENUCLASS1PROC"}, m_list.procedure());
+    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, m_viewer.procedure());
     m_list.events.clear();
     m_viewer.events.clear();
     m_counter.turns = 0;
@@ -96,7 +96,6 @@ void TestWheel::cleanupTestCase()
     qApp->removeEventFilter(&m_counter);
     RemoveMessageHook();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestWheel::xdotool(const QStringList& arguments)

@@ -121,7 +121,6 @@ void TestFileOperations::cleanup()
 {
     m_menu.UnLoadMenuClass();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestFileOperations::showAndCheck(const QStringList& paths, const QList<int>& checked)

@@ -63,7 +63,6 @@ void TestMenuCheckBoxes::cleanup()
 {
     m_menu.UnLoadMenuClass();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestMenuCheckBoxes::clickBox(int k, Qt::KeyboardModifiers modifiers)
@@ -93,21 +92,24 @@ void TestMenuCheckBoxes::plainClickFlipsOneCell()
 void TestMenuCheckBoxes::shiftClickChecksARange_data()
 {
     QTest::addColumn<int>("anchor");
-    QTest::addColumn<int>("end");
+    QTest::addColumn<QList<int>>("ends"); // the cells Shift-clicked in turn
     QTest::addColumn<Values>("values");
     const Values range{{0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 0, 0}};
-    QTest::newRow("forwards") << 2 << 8 << range;
-    QTest::newRow("backwards") << 8 << 2 << range;
-    QTest::newRow("within a record") << 4 << 6 << Values({{0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}});
+    QTest::newRow("forwards") << 2 << QList<int>{8} << range;
+    QTest::newRow("backwards") << 8 << QList<int>{2} << range;
+    QTest::newRow("within a record") << 4 << QList<int>{6} << Values({{0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}});
+    QTest::newRow("a shorter second range clears the rest of the first")
+        << 2 << QList<int>{6, 4} << Values({{0, 1, 1}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}});
 }
 
 void TestMenuCheckBoxes::shiftClickChecksARange()
 {
     QFETCH(int, anchor);
-    QFETCH(int, end);
+    QFETCH(QList<int>, ends);
     QFETCH(Values, values);
     clickBox(anchor);
-    clickBox(end, Qt::ShiftModifier);
+    for (int end : ends)
+        clickBox(end, Qt::ShiftModifier);
     QCOMPARE(firstRecords(4), values);
     // What shows is what is stored.
     for (int k = 1; k <= 12; ++k)

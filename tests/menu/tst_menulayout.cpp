@@ -63,7 +63,6 @@ void TestMenuLayout::cleanup()
 {
     m_menu.UnLoadMenuClass();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestMenuLayout::definitionStoresWhatTheCallsAllow()

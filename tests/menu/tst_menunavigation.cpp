@@ -87,7 +87,6 @@ void TestMenuNavigation::cleanup()
 {
     m_menu.UnLoadMenuClass();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestMenuNavigation::keys_data()

@@ -9,19 +9,27 @@
 #include "framework/controls/Label.h"
 #include "framework/controls/PictureBox.h"
 #include "menu/LocalMenu.h"
+#include "platform/InstanceSocket.h"
 #include "services/Numbers.h"
+#include "services/PathServices.h"
 #include "services/Skins.h"
 #include "shell/CommandLine.h"
 #include "shell/MainFrame.h"
 #include "shell/MainScreen.h"
 #include "shell/Settings.h"
+#include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
+#include "viewer/ImageViewer.h"
+#include "viewer/ViewerState.h"
 #include "widgets/SkinnedButton.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <atomic>
+#include <thread>
 
 class TestMainScreen : public PixaroTest
 {
@@ -38,6 +46,8 @@ private slots:
     void commandLineFolderIsTaken();
     void skinChangeKeepsFolderAndViewAndSavesNothing();
     void closingSavesTheSettings();
+    void laterStartHandsItsPictureOver_data();
+    void laterStartHandsItsPictureOver();
 
 private:
     // A first start on a fresh data folder, as the program makes it.
@@ -234,6 +244,57 @@ void TestMainScreen::closingSavesTheSettings()
     QCOMPARE(ReadSetting("CURTHUMBNAILTYPE"), QString("NONE"));
     QCOMPARE(ReadSetting("CURSKINNO"), QString("9"));
     QVERIFY(!glTopForm);
+}
+
+void TestMainScreen::laterStartHandsItsPictureOver_data()
+{
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<bool>("viewerOpenBefore");
+    QTest::newRow("a picture") << true << false;
+    QTest::newRow("a picture while the viewer shows another") << true << true;
+    QTest::newRow("no picture: only to the front") << false << false;
+}
+
+void TestMainScreen::laterStartHandsItsPictureOver()
+{
+    QFETCH(bool, withPicture);
+    QFETCH(bool, viewerOpenBefore);
+    TempTree tree;
+    const QString start = tree.folder("start");
+    const QString before = tree.file("start/before.jpg", PictureBytes::Jpeg());
+    const QString picture = tree.file("pics/b.jpg", PictureBytes::Jpeg());
+    tree.file("pics/a.jpg", PictureBytes::Jpeg());
+    MDITForm frame;
+    startFresh(frame, viewerOpenBefore ? before : QString());
+    glCurFolderName = start;
+    QCOMPARE(IsViewerOpen(), viewerOpenBefore);
+    frame.showMinimized();
+    InstanceListener listener(ProgramFolder());
+    QVERIFY(listener.listening());
+    QObject::connect(&listener, &InstanceListener::handedOver, &frame, TakeHandedCommandLine);
+
+    // The later start runs beside this program's event loop, as another process would.
+    std::atomic<int> handed = -1;
+    std::thread laterStart([&handed, withPicture, picture] {
+        handed = HandToRunningInstance(ProgramFolder(), withPicture ? picture : QString()) ? 1 : 0;
+    });
+    QTRY_VERIFY(handed != -1);
+    laterStart.join();
+    QCOMPARE(handed.load(), 1);
+    QVERIFY(!(frame.windowState() & Qt::WindowMinimized));
+    if (withPicture) {
+        QCOMPARE(glCurFolderName, tree.path("pics"));
+        QCOMPARE(glFileList.size(), 3);
+        QCOMPARE(glFileList.at(1).FileName, QString("b.jpg"));
+        QVERIFY(IsViewerOpen());
+        QCOMPARE(glViewCurFile, picture);
+    } else {
+        QCOMPARE(glCurFolderName, start);
+        QVERIFY(!IsViewerOpen());
+    }
+    if (IsViewerOpen())
+        ExitViewer();
+    UnloadMainFrame();
 }
 
 PIXARO_TEST_MAIN(TestMainScreen)

@@ -22,9 +22,10 @@ qint64 FakeShell::start(const QString& program, const QStringList& arguments)
     return canStart ? 1000 + started.size() : 0;
 }
 
-void FakeShell::openWith(const QString& path)
+bool FakeShell::openWith(const QString& path)
 {
     offeredOpenWith.append(path);
+    return canOfferOpenWith;
 }
 
 FakeWallpaper::FakeWallpaper()

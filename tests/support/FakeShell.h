@@ -15,10 +15,15 @@ public:
     int open(const QString& path) override;
     // Process ids 1001, 1002 ... in the order of the starts; 0 while canStart is false.
     qint64 start(const QString& program, const QStringList& arguments) override;
-    void openWith(const QString& path) override;
+    // Records the offer; answers canOfferOpenWith.
+    bool openWith(const QString& path) override;
+    QString lastProblem() const override { return problem; }
 
     int openResult = OpenedResult;
     bool canStart = true;
+    bool canOfferOpenWith = true;
+    // What the launcher says went wrong, as a missing program would make it say.
+    QString problem;
     QStringList opened;
     QList<QStringList> started;
     QStringList offeredOpenWith;
@@ -31,7 +36,9 @@ public:
     ~FakeWallpaper() override;
 
     int setWallpaper(const QString& path) override;
+    QString lastProblem() const override { return problem; }
 
     int result = 1;
+    QString problem;
     QStringList set;
 };

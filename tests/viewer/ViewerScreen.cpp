@@ -1,6 +1,6 @@
 #include "tests/viewer/ViewerScreen.h"
 
-#include "app/FormProcedureTable.h"
+#include "framework/FormProcedure.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/controls/Label.h"
@@ -10,8 +10,12 @@
 #include "services/Skins.h"
 #include "tests/support/TestFrame.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/SlideShowDialog.h"
+#include "viewer/ViewerFileList.h"
 #include "viewer/ViewerForms.h"
+#include "viewer/ViewerProcedures.h"
 #include "viewer/ViewerState.h"
+#include "widgets/ProgressBar.h"
 #include "widgets/SkinnedButton.h"
 
 #include <QApplication>
@@ -21,9 +25,19 @@
 #include <QPainter>
 #include <QTest>
 
+void RegisterViewerProcedures()
+{
+    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMTOPPROC"}, VIEWIMAGEFORMTOPPROC);
+    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFORMBOTPROC"}, VIEWIMAGEFORMBOTPROC);
+    FormRegistry::Register(FormType::TForm, {"VIEWIMAGEFILELISTLOCALMENUCLASSPROC"},
+                           VIEWIMAGEFILELISTLOCALMENUCLASSPROC);
+    FormRegistry::Register(FormType::TForm, {"PROGBARFORMPROC"}, PROGBARFORMPROC);
+    FormRegistry::Register(FormType::TFormModal, {"SLIDESHOWFORMPROC"}, SLIDESHOWFORMPROC);
+}
+
 ViewerScreen::ViewerScreen(const QStringList& paths, const QString& open) : m_frame(ShowTestFrame())
 {
-    RegisterFormProcedures();
+    RegisterViewerProcedures();
     InitScreenMetrics();
     BuildSkinTable();
     InstallSkinnedButtonLook();

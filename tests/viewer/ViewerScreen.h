@@ -13,7 +13,10 @@ class MDITForm;
 class PictureBox;
 class TForm;
 
-// The viewer as the browser opens it: on a shown main frame with every form procedure
+// Registers the form procedures of the viewer's forms and dialogs, as the program does.
+void RegisterViewerProcedures();
+
+// The viewer as the browser opens it: on a shown main frame with the viewer's form procedures
 // registered, over the files of the test's choosing, in full-screen mode.
 class ViewerScreen
 {

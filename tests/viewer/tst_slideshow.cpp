@@ -1,6 +1,5 @@
 // The slide show: its dialog driven by real keys and clicks, the start with its fallbacks, the tick
 // on a clock of the test's own, Ctrl suspending and resuming, and the question that stops it.
-#include "app/FormProcedureTable.h"
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/TFormModal.h"
@@ -16,6 +15,7 @@
 #include "tests/support/TempTree.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
 #include "tests/viewer/ViewerScreen.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/SlideShow.h"
@@ -74,7 +74,8 @@ Qt::Key keyNamed(const QString& name)
     return keys.value(name, Qt::Key_unknown);
 }
 
-// Works the dialog as a user does: "type:TEXT", "key:NAME", "click:BOX" (at the end of its text),
+// Works the dialog as a user does: "type:TEXT", "key:NAME", "capital:LETTER" (with Shift down
+// first), "click:BOX" (at the end of its text),
 // "run" and "cancel" (the buttons), and "focus:BOX" checks which box has the focus.
 void workDialog(TFormModal& form, const QStringList& steps)
 {
@@ -89,6 +90,8 @@ void workDialog(TFormModal& form, const QStringList& steps)
             QTest::keyClicks(focused, argument);
         } else if (verb == "key") {
             QTest::keyClick(focused, keyNamed(argument));
+        } else if (verb == "capital") {
+            QTest::keyClick(focused, argument.at(0).toLatin1(), Qt::ShiftModifier);
         } else if (verb == "click") {
             QLineEdit* target = box(form, argument.toInt());
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 3, target->height() / 2));
@@ -153,6 +156,8 @@ private slots:
     void dialogLayoutAndProposals();
     void dialogKeys_data();
     void dialogKeys();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
     void runFromTheViewer();
     void start_data();
     void start();
@@ -224,6 +229,8 @@ void TestSlideShow::dialogKeys_data()
     QTest::newRow("repeat 1") << toLast + QStringList{"type:1", "run"} << 13 << Settings{3, 10, 1000, "Y"};
     QTest::newRow("repeat Y") << toLast + QStringList{"type:Y", "run"} << 13 << Settings{3, 10, 1000, "Y"};
     QTest::newRow("repeat n") << toLast + QStringList{"type:n", "run"} << 13 << Settings{3, 10, 1000, "N"};
+    QTest::newRow("a capital replaces, its Shift first")
+        << toLast + QStringList{"capital:Y", "run"} << 13 << Settings{3, 10, 1000, "Y"};
     QTest::newRow("repeat x") << toLast + QStringList{"type:x", "run"} << 13 << Settings{3, 10, 1000, "N"};
     QTest::newRow("no number counts as 0")
         << QStringList{"type:abc", "key:Enter", "key:Delete", "run"} << 13 << Settings{0, 0, 1000, "N"};
@@ -238,7 +245,7 @@ void TestSlideShow::dialogKeys()
     QFETCH(QStringList, steps);
     QFETCH(Settings, settings);
     const std::unique_ptr<MDITForm> frame(ShowTestFrame());
-    RegisterFormProcedures();
+    RegisterViewerProcedures();
     InitScreenMetrics();
     InstallSkinnedButtonLook();
     onDialog([steps](TFormModal& form) { workDialog(form, steps); });
@@ -248,6 +255,38 @@ void TestSlideShow::dialogKeys()
     QCOMPARE(read.end, settings.end);
     QCOMPARE(read.delay, settings.delay);
     QCOMPARE(read.repeat, settings.repeat);
+}
+
+void TestSlideShow::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestSlideShow::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    const std::unique_ptr<MDITForm> frame(ShowTestFrame());
+    RegisterViewerProcedures();
+    InitScreenMetrics();
+    InstallSkinnedButtonLook();
+    QStringList held, expected;
+    onDialog([queued, &held, &expected](TFormModal& form) {
+        for (int index = 1; index <= 4; ++index) {
+            QLineEdit* field = box(form, index);
+            field->setFocus(Qt::TabFocusReason);
+            field->clear();
+            (queued ? QueueTypedText : TypeText)(field, TypedSample);
+            held.append(field->text());
+            expected.append(TypedSample.left(field->maxLength()));
+        }
+        QTest::keyClick(box(form, 4), Qt::Key_Escape);
+    });
+    Settings read;
+    AskSlideShowSettings(read.start, read.end, read.delay, read.repeat);
+    QCOMPARE(held.size(), 4);
+    QCOMPARE(held, expected);
 }
 
 void TestSlideShow::runFromTheViewer()

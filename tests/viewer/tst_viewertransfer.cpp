@@ -151,7 +151,8 @@ void TestViewerTransfer::wallpaper_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("set") << false << int('Y') << 1 << "Successfully Set As a Wallpaper.";
     QTest::newRow("set from windowed mode") << true << int('Y') << 1 << "Successfully Set As a Wallpaper.";
-    QTest::newRow("the desktop refuses") << false << int('Y') << 0 << "Couldn't Set As a WallPaper!";
+    QTest::newRow("the desktop refuses, saying why")
+        << false << int('Y') << 0 << "Couldn't Set As a WallPaper!\rgsettings did not set the wallpaper.";
     QTest::newRow("No") << false << int('N') << 1 << "";
 }
 
@@ -168,6 +169,7 @@ void TestViewerTransfer::wallpaper()
     FakeWallpaper wallpaper;
     QFETCH(int, setterResult);
     wallpaper.result = setterResult;
+    wallpaper.problem = "gsettings did not set the wallpaper.";
     QApplication::clipboard()->setText("lost");
     BoxAnswerer boxes(answer);
     ViewerScreen::key(Qt::Key_F4);
@@ -202,7 +204,8 @@ void TestViewerTransfer::wallpaperWithoutADesktop()
     QVERIFY(qEnvironmentVariable("XDG_CURRENT_DESKTOP").isEmpty());
     BoxAnswerer boxes('Y');
     ViewerScreen::key(Qt::Key_F4);
-    QCOMPARE(boxes.texts.value(1), QString("Couldn't Set As a WallPaper!"));
+    QCOMPARE(boxes.texts.value(1), QString("Couldn't Set As a WallPaper!\rThe wallpaper of this desktop (none named) "
+                                           "cannot be set."));
     QVERIFY(QFile::exists(WindowsFolder() + "PixaroWP.BMP"));
     QVERIFY(windowed(viewer));
 }

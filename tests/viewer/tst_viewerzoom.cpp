@@ -347,6 +347,9 @@ void TestViewerZoom::fullScreenLowersALargeZoom_data()
     // A 100 x 50 picture that fits the view: at 350 x sx or more, full screen takes 325 x sx.
     QTest::newRow("400 %") << 12 << perScreen(325, 400, 400);
     QTest::newRow("600 %") << 20 << perScreen(325, 520, 600);
+    QTest::newRow("exactly 350 % (350 x sx on 640 x 480)") << 10 << perScreen(325, 350, 350);
+    QTest::newRow("exactly 700 % (350 x sx on 1280 x 768)") << 24 << perScreen(325, 520, 650);
+    QTest::newRow("325 % stays") << 9 << 325;
 }
 
 void TestViewerZoom::fullScreenLowersALargeZoom()

@@ -13,6 +13,8 @@
 #include "widgets/DriveFolderPicker.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -29,6 +31,9 @@ private slots:
     void opensOnTheDriveOfThePath();
     void answers_data();
     void answers();
+    void lookInPathThatIsNoFolder_data();
+    void lookInPathThatIsNoFolder();
+    void linksToFoldersAreListed();
 
 protected:
     void prepare() override
@@ -103,6 +108,8 @@ void TestDriveFolderPicker::answers_data()
                             << "start";
     QTest::newRow("double click on a drive") << "double"
                                              << "usb/";
+    QTest::newRow("double click on All HardDrives") << "double all"
+                                                    << "All HardDrives";
     QTest::newRow("a click on a sub-folder, then Enter") << "folder"
                                                          << "start/inner";
 }
@@ -128,8 +135,9 @@ void TestDriveFolderPicker::answers()
             QTest::mouseClick(form.elementAs<Label>(ArrayId::ButLabel1, 2), Qt::LeftButton, {}, QPoint(5, 5));
         } else if (answer == "escape") {
             QTest::keyClick(form.keyboardSink(), Qt::Key_Escape);
-        } else if (answer == "double") {
-            doubleClick(drives(form)->viewport(), drives(form)->visualItemRect(drives(form)->item(1)).center());
+        } else if (answer.startsWith("double")) {
+            QListWidgetItem* drive = drives(form)->item(answer == "double" ? 1 : 2);
+            doubleClick(drives(form)->viewport(), drives(form)->visualItemRect(drive).center());
         } else {
             QListWidget* list = folders(form);
             QListWidgetItem* inner = list->item(list->count() - 1);
@@ -138,6 +146,62 @@ void TestDriveFolderPicker::answers()
         }
     });
     QCOMPARE(picked, expected == "All HardDrives" ? expected : tree.path(expected));
+}
+
+void TestDriveFolderPicker::lookInPathThatIsNoFolder_data()
+{
+    QTest::addColumn<QString>("lookIn"); // relative to the tree when it starts with "tree:"
+    QTest::addColumn<QString>("shown");  // relative to the tree; "home" for the home folder
+    QTest::newRow("a folder that is gone") << "tree:start/gone/deeper"
+                                           << "start";
+    QTest::newRow("a file") << "tree:start/a.jpg"
+                            << "start";
+    QTest::newRow("a name without a folder") << "holiday"
+                                             << "home";
+    QTest::newRow("nothing") << ""
+                             << "home";
+}
+
+void TestDriveFolderPicker::lookInPathThatIsNoFolder()
+{
+    QFETCH(QString, lookIn);
+    QFETCH(QString, shown);
+    TempTree tree;
+    tree.folder("start/inner");
+    tree.file("start/a.jpg");
+    FakeDrives fake({"/"});
+    const QString path = lookIn.startsWith("tree:") ? tree.path(lookIn.mid(5)) : lookIn;
+    const QString expected = shown == "home" ? QDir::homePath() : tree.path(shown);
+    QString folderPath;
+    int entries = 0;
+    const QString picked = pick(path, [&](TFormModal& form) {
+        folderPath = folders(form)->path();
+        entries = folders(form)->count();
+        QTest::mouseClick(form.elementAs<Label>(ArrayId::ButLabel1, 1), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QCOMPARE(folderPath, expected);
+    QVERIFY(entries > 1);
+    QCOMPARE(picked, expected);
+}
+
+void TestDriveFolderPicker::linksToFoldersAreListed()
+{
+    TempTree tree;
+    tree.folder("start/inner");
+    const QString elsewhere = tree.folder("elsewhere");
+    QVERIFY(QFile::link(elsewhere, tree.path("start/shortcut")));
+    FakeDrives fake({"/"});
+    QStringList names;
+    const QString picked = pick(tree.path("start"), [&](TFormModal& form) {
+        QListWidget* list = folders(form);
+        for (int i = 0; i < list->count(); ++i)
+            names.append(list->item(i)->text().trimmed());
+        QListWidgetItem* link = list->item(list->count() - 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(link).center());
+        QTest::keyClick(form.keyboardSink(), Qt::Key_Return);
+    });
+    QCOMPARE(names.mid(names.size() - 2), QStringList({"inner", "shortcut"}));
+    QCOMPARE(picked, tree.path("start/shortcut"));
 }
 
 PIXARO_TEST_MAIN(TestDriveFolderPicker)

@@ -7,6 +7,7 @@
 #include "services/WindowServices.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
 #include "widgets/MBIBFormModal.h"
 #include "widgets/MessageBox.h"
 #include "widgets/MessageBoxLayout.h"
@@ -161,6 +162,10 @@ private slots:
     void inputFieldTyping_data();
     void inputFieldTyping();
     void clickIntoTheFieldInsertsThere();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
+    void modifierKeysKeepTheReplace_data();
+    void modifierKeysKeepTheReplace();
     void comingBackFromAnotherWindowKeepsTheText();
 };
 
@@ -739,6 +744,57 @@ void TestMessageBox::clickIntoTheFieldInsertsThere()
     QVERIFY(clicked);
     QCOMPARE(text, "axbc");
     QCOMPARE(glInputBoxKey, qint16(13));
+}
+
+void TestMessageBox::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestMessageBox::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    BoxRun run;
+    whenOpen(run, [queued](MBIBFormModal* box) {
+        (queued ? QueueTypedText : TypeText)(box->text1(), TypedSample);
+        press(Qt::Key_Return);
+    });
+    QCOMPARE(ask("LadyBird.jpg"), TypedSample);
+}
+
+void TestMessageBox::modifierKeysKeepTheReplace_data()
+{
+    QTest::addColumn<int>("before"); // a key pressed and let go before the name is typed
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Shift for the capital alone") << 0 << "Käfer.jpg";
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << "Käfer.jpg";
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << "Käfer.jpg";
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << "Käfer.jpg";
+    QTest::newRow("AltGr") << int(Qt::Key_AltGr) << "Käfer.jpg";
+    QTest::newRow("Meta") << int(Qt::Key_Meta) << "Käfer.jpg";
+    QTest::newRow("Home still keeps the text") << int(Qt::Key_Home) << "Käfer.jpgLadyBird.jpg";
+    QTest::newRow("Delete still keeps the text") << int(Qt::Key_Delete) << "Käfer.jpgadyBird.jpg";
+}
+
+void TestMessageBox::modifierKeysKeepTheReplace()
+{
+    QFETCH(int, before);
+    BoxRun run;
+    whenOpen(run, [before](MBIBFormModal* box) {
+        QLineEdit* field = box->text1();
+        if (before == Qt::Key_Delete)
+            field->setCursorPosition(0);
+        // With no text: QTest's key table has no AltGr.
+        if (before != 0)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key(before), QString(), Qt::NoModifier);
+        // A capital as a user types it: Shift goes down first.
+        QTest::keyClick(field, 'K', Qt::ShiftModifier);
+        TypeText(field, "äfer.jpg");
+        press(Qt::Key_Return);
+    });
+    QTEST(ask("LadyBird.jpg"), "text");
 }
 
 void TestMessageBox::comingBackFromAnotherWindowKeepsTheText()

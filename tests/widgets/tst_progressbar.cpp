@@ -63,7 +63,6 @@ void TestProgressBar::cleanup()
 {
     CloseProgressBar();
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 void TestProgressBar::quietUpToTwentyFiveEntries()

@@ -58,7 +58,6 @@ void TestSkinnedButton::prepare()
 void TestSkinnedButton::cleanup()
 {
     delete m_frame;
-    FormRegistry::Clear();
 }
 
 QList<qint32> TestSkinnedButton::bevelColours(int family, int index) const

@@ -8,6 +8,7 @@
 #include "tests/support/ShownDialog.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/Typing.h"
 #include "widgets/SkinnedButton.h"
 #include "widgets/UserTextDialog.h"
 
@@ -74,6 +75,8 @@ private slots:
     void ending();
     void atMostFiftyCharacters();
     void keysBesideEnterAndEscapeEdit();
+    void fastTypingKeepsItsOrder_data();
+    void fastTypingKeepsItsOrder();
 };
 
 void TestUserTextDialog::prepare()
@@ -87,7 +90,6 @@ void TestUserTextDialog::prepare()
 void TestUserTextDialog::cleanup()
 {
     delete glMainFrame;
-    FormRegistry::Clear();
 }
 
 void TestUserTextDialog::editLayout()
@@ -217,6 +219,27 @@ void TestUserTextDialog::keysBesideEnterAndEscapeEdit()
     });
     QCOMPARE(answer.result, QString("OK"));
     QCOMPARE(answer.text, QString("Olidasy"));
+}
+
+void TestUserTextDialog::fastTypingKeepsItsOrder_data()
+{
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("QTest key clicks") << false;
+    QTest::newRow("keys waiting in the queue") << true;
+}
+
+void TestUserTextDialog::fastTypingKeepsItsOrder()
+{
+    QFETCH(bool, queued);
+    QString typed;
+    const Answer answer = Run("Holiday", "ignored", "EDIT", "MP3", [queued, &typed](TFormModal& form) {
+        QTRY_COMPARE(QApplication::focusWidget(), box(form));
+        (queued ? QueueTypedText : TypeText)(box(form), TypedSample);
+        typed = box(form)->text();
+        QTest::keyClick(box(form), Qt::Key_Return);
+    });
+    QCOMPARE(typed, TypedSample);
+    QCOMPARE(answer.result, QString("OK"));
 }
 
 PIXARO_TEST_MAIN(TestUserTextDialog)

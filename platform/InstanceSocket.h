@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+// The local socket beside the single-instance lock, through which a second start hands its
+// command line to the program that runs.
+QString InstanceSocketPath(const QString& dataFolder);
+
+// Hands commandLine (empty: only come to the front) to the running program and waits until it
+// has acted on it; false when none takes it within a few seconds.
+bool HandToRunningInstance(const QString& dataFolder, const QString& commandLine);
+
+// Takes the command lines that later starts hand over, while it lives. Only the holder of the
+// lock makes one, so a socket file already there was left by a program that was killed and is
+// taken over.
+class InstanceListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InstanceListener(const QString& dataFolder, QObject* parent = nullptr);
+    bool listening() const;
+
+signals:
+    void handedOver(const QString& commandLine);
+
+private:
+    void take();
+
+    QLocalServer* m_server = nullptr;
+};
