@@ -8,6 +8,7 @@
 #include "browser/PathListFile.h"
 #include "framework/WheelHook.h"
 #include "menu/LocalMenu.h"
+#include "platform/Application.h"
 #include "platform/Keys.h"
 #include "platform/SafeFile.h"
 #include "platform/Volumes.h"
@@ -15,9 +16,10 @@
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
 #include "services/Skins.h"
-#include "services/Sorting.h"
 #include "services/TextServices.h"
 #include "widgets/MessageBox.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -86,10 +88,20 @@ void LoadPathList()
 {
     QStringList paths{QString()};
     ReadPathListFile(PathListFileName(), paths);
-    if (paths.size() > 1)
-        SortTexts(paths, 0, static_cast<qint32>(paths.size() - 1));
+    // Ignoring case, on keys upper-cased once: millions of saved folders sort in a moment. An end
+    // signal that stopped the reading leaves the sorting too.
+    QList<std::pair<QString, QString>> keyed;
+    if (paths.size() > 1 && !TerminationRequested()) {
+        keyed.reserve(paths.size());
+        for (const QString& path : std::as_const(paths))
+            keyed.append({path.toUpper(), path});
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < keyed.size(); ++i)
+            paths[i] = keyed.at(i).second;
+    }
     glPathList.clear();
-    for (const QString& path : paths)
+    glPathList.reserve(paths.size());
+    for (const QString& path : std::as_const(paths))
         glPathList.append(PathEntry{path, static_cast<quint8>(path.isEmpty() ? 0 : 1)});
 }
 

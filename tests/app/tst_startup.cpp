@@ -44,6 +44,7 @@ private slots:
     void signalsEndTheNormalWay_data();
     void signalsEndTheNormalWay();
     void settingsFifoNeverBlocksTheEnd();
+    void endSignalDuringAHugePathList();
 
 private:
     // A started program with its own data folder, waited on until it holds the instance lock and
@@ -274,6 +275,30 @@ void TestStartup::settingsFifoNeverBlocksTheEnd()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFileInfo(settings).exists() && !QFileInfo(settings).isFile());
+}
+
+// Reading half a million saved folders takes the start-up long; an end signal meanwhile ends the
+// program within seconds, the settings written.
+void TestStartup::endSignalDuringAHugePathList()
+{
+    TempTree tree;
+    QByteArray bytes;
+    for (int i = 0; i < 500000; ++i) {
+        const QByteArray path = "/home/pictures/folder" + QByteArray::number(i);
+        // Scrambled as the program stores it: each character moved up by 96 + its position % 33.
+        for (int k = 0; k < path.size(); ++k)
+            bytes += char(path.at(k) + 96 + k % 33);
+        bytes += QByteArray(" \0", 2);
+    }
+    tree.file("data/Varnholt/Pixaro/PLD.PXF", bytes);
+    QProcess program;
+    QVERIFY(startProgram(program, tree.path("data")));
+    QTest::qWait(1000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY2(program.waitForFinished(5000), "still running 5 s after SIGTERM");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QFileInfo(tree.path("data/Varnholt/Pixaro/PX.CFG")).size(), 262);
 }
 
 PIXARO_TEST_MAIN(TestStartup)

@@ -505,12 +505,13 @@ void TestPathList::hugeListShowsItsFirstPart()
         bytes += record(QStringLiteral("/f%1").arg(i, 5, 10, QChar('0')));
     writeFile(bytes);
     BrowserScreen screen(folder);
-    QCOMPARE(glPathList.size(), 50002);
+    LoadPathList();
+    QCOMPARE(glPathList.size(), 50001);
     openPopup();
     QCOMPARE(glLocalMenu.GetTotRecord(), 50000);
     QCOMPARE(popupRows().first(), QString("/f00000"));
     QCOMPARE(popupRows().last(), QString("/f49999"));
-    QCOMPARE(glLocalMenu.GetMenuFldTitle(0), QString("Path List (First 50000 Of 50002)"));
+    QCOMPARE(glLocalMenu.GetMenuFldTitle(0), QString("Path List (First 50000 Of 50001)"));
 }
 
 PIXARO_TEST_MAIN(TestPathList)

@@ -47,6 +47,12 @@ struct BatchAnswer
     bool cancel = false;
 };
 
+// The file's mode, without what the running user may do (root may write anything).
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 void AnswerBatchRenameSoon(const BatchAnswer& answer)
 {
     QTimer::singleShot(0, [answer] {
@@ -240,6 +246,8 @@ void TestFileOperations::cutAcrossFolders()
     const QString source = tree.file("from/a.jpg", bytes);
     const QDateTime taken(QDate(2009, 4, 5), QTime(15, 7, 9));
     tree.setDate("from/a.jpg", taken);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(source, readOnly));
     tree.folder("to");
     showAndCheck({source}, {0});
     m_menu.CutCopyChkBoxValues("CUT");
@@ -250,6 +258,7 @@ void TestFileOperations::cutAcrossFolders()
     QVERIFY(!QFileInfo::exists(source));
     QCOMPARE(tree.read("to/a.jpg"), bytes);
     QCOMPARE(QFileInfo(tree.path("to/a.jpg")).lastModified(), taken);
+    QCOMPARE(modeOf(tree.path("to/a.jpg")), readOnly);
 }
 
 void TestFileOperations::collectionOutlivesTheList()
@@ -338,6 +347,9 @@ void TestFileOperations::deleteFiles()
     tree.file("pics/STNF/f00.jpg.STNF", "thumbnail");
     tree.file("pics/STNF/f01.jpg.STNF", "thumbnail");
     tree.file("pics/kept.jpg");
+    // Moving to the trash needs the folder's permission, not the file's: its mode stays.
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(paths.first(), readOnly));
     showAndCheckAll(paths);
     // A trash of its own, on the same file system as the files.
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
@@ -363,6 +375,7 @@ void TestFileOperations::deleteFiles()
         QVERIFY(QFileInfo::exists(trash + "/info/" + name + ".trashinfo"));
     }
     QVERIFY(!QFileInfo::exists(trash + "/files/f00.jpg.STNF"));
+    QCOMPARE(modeOf(trash + "/files/" + QFileInfo(paths.first()).fileName()), readOnly);
 }
 
 void TestFileOperations::deleteDeclined()
