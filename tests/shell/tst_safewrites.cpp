@@ -218,7 +218,7 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
         Writer writer{WindowsFolder() + "PixaroWP.BMP",
                       BmpBytes(QuarteredPicture(8, 8)),
                       [] { ViewerScreen::key(Qt::Key_F4); },
-                      {question, "Couldn't Set As a WallPaper!"},
+                      {question, "Couldn't Set As a WallPaper!\rThe view was not saved."},
                       {question, "Successfully Set As a Wallpaper."}};
         // An older capture is never handed to the desktop.
         writer.shown = [this] { return m_wallpaper->set.join('|'); };
