@@ -85,8 +85,13 @@ Picture DecodePictureFile(const QString& path, QSize bound)
         return {};
     InstallPictureDecoderLimits();
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && IsMetafile(file.read(MetafileHeadBytes)))
-        return DecodeMetafile(path, bound);
+    if (file.open(QIODevice::ReadOnly) && IsMetafile(file.read(MetafileHeadBytes))) {
+        Picture picture = DecodeMetafile(path, bound);
+        if (!picture.isEmpty())
+            picture.setRedraw(
+                [path](QSize size) { return DecodeMetafile(path, size, MetafileFit::ScaleToBound).image(); });
+        return picture;
+    }
     file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/CursorPosition.h"
 #include "platform/Keys.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ void ConfigureApplication()
     QFont::insertSubstitution("system", "Liberation Sans");
     QFont::insertSubstitution("arial", "Liberation Sans");
     WatchControlKey();
+    TrackPointerWhereNotTold();
 }
 
 void InstallTerminationHandler(std::function<void()> onTerminate)

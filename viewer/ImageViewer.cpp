@@ -4,13 +4,17 @@
 #include "menu/LocalMenu.h"
 #include "pictures/NeighbourPictures.h"
 #include "platform/Timing.h"
+#include "services/OwnOptions.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/SlideShow.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
+#include "viewer/ViewerZoom.h"
+#include "viewer/ZoomedPicture.h"
 
 #include <QApplication>
 
@@ -44,6 +48,7 @@ void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, co
     DropNeighbourPictures();
     FindViewFileNo();
     glZoomPercent = 100;
+    glFitModeYN = ReadOwnOption(FitModeOption, false).toBool() ? 1 : 0;
     glFullScreenYN = 0;
     glViewHeight = 480;
     glViewerFileNo = glViewCurNo;
@@ -107,7 +112,9 @@ void ReleaseViewer()
 {
     glFileListShownYN = 0;
     glLocalMenu.UnLoadMenuClass();
+    StopMovingPicture();
     DropNeighbourPictures();
+    DropZoomedPicture();
     unloadForm(glViewTopForm);
     unloadForm(glViewPictureForm);
     focusBeforeViewer = nullptr;

@@ -504,7 +504,7 @@ void TestViewer::hiddenKeys()
         "       Ctrl : Hold Down To Suspend Slide Show, Release it To Continue. " + cr +
         "       RightButtonClick : Show Panel(In Full Screen Mode)" + cr + "       Arrow Keys : Scroll Image" + cr +
         "       Insert : Actual Size" + cr + "       Home : First Image" + cr + "       End : Last Image" + cr +
-        "       F6 : Flip Horizontally" + cr + "       F7 : Flip Vertically" + cr +
+        "       F6 : Flip Horizontally" + cr + "       F7 : Flip Vertically" + cr + "       F8 : Fit To Screen" + cr +
         "       Ctrl+S : Save File(Modified) To Disk" + cr + "       MouseWheel - Down(Next Image) Up(Prev Image)" +
         cr + "       Alt+MouseWheel - Down(Zoom In) Up(Zoom Out)";
     QCOMPARE(boxes.titles, QStringList{"Hidden Keys"});
