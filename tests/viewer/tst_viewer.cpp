@@ -405,6 +405,8 @@ void TestViewer::nothingToPaintPaintsThePlaceholderUnmirrored()
 
 void TestViewer::pictureFromTheClipboard()
 {
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QSKIP("Wayland takes a clipboard only from a program that had the user's input; a headless Weston has none");
     TempTree tree;
     const QString path = tree.file("pics/a.jpg", PictureBytes::Jpeg());
     ViewerScreen viewer({path}, path);
@@ -434,6 +436,8 @@ void TestViewer::zoomKeys()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QSKIP("Wayland gives the keyboard focus only through a seat; a headless Weston has none");
     TempTree tree;
     const QString path = tree.file("pics/a.jpg", PictureBytes::Jpeg(200, 100));
     ViewerScreen viewer({path}, path);

@@ -1,5 +1,6 @@
 // What the viewer offers beyond stepping and zooming in steps: fit to screen (F8, remembered),
 // smooth resampling at every zoom with metafiles drawn afresh, and moving pictures.
+#include "framework/controls/PictureBox.h"
 #include "platform/Clipboard.h"
 #include "services/OwnOptions.h"
 #include "shell/Settings.h"
