@@ -262,10 +262,11 @@ void TestViewerComforts::reductionAveragesFineDetail()
 
 void TestViewerComforts::metafileLinesStaySharpWhenEnlarged()
 {
-    // A black line four units wide down the middle of a white square of 100 x 100 pixels.
+    // A black line three units wide down the middle of a white square of 100 x 100 pixels: its edges
+    // fall inside pixels, which enlarged pixels would show as broad grey bands.
     MetafileBytes::Wmf wmf(QRect(0, 0, 100, 100), 96);
     wmf.createBrush(Qt::white).selectObject(0).createPen(Qt::white, 1).selectObject(1).rectangle(QRect(0, 0, 100, 100));
-    wmf.createPen(Qt::black, 4).selectObject(2).polyline({QPoint(50, 5), QPoint(50, 95)});
+    wmf.createPen(Qt::black, 3).selectObject(2).polyline({QPoint(50, 5), QPoint(50, 95)});
     TempTree tree;
     const QString path = tree.file("pics/line.wmf", wmf.bytes());
     ViewerScreen viewer({path}, path);
@@ -285,8 +286,8 @@ void TestViewerComforts::metafileLinesStaySharpWhenEnlarged()
         else if (grey < 224)
             ++between;
     }
-    // The line is 14 pixels wide, and each of its two edges one or two.
-    QVERIFY2(black >= 12 && black <= 16, qPrintable(QString::number(black)));
+    // The line is 10.5 pixels wide, and each of its two edges one or two.
+    QVERIFY2(black >= 9 && black <= 12, qPrintable(QString::number(black)));
     QVERIFY2(between <= 4, qPrintable(QString::number(between)));
 }
 
