@@ -1,5 +1,6 @@
 #include "viewer/ImageViewer.h"
 
+#include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "menu/LocalMenu.h"
 #include "pictures/NeighbourPictures.h"
@@ -75,8 +76,9 @@ void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, co
 
     FocusViewerKeyBox();
     ProcessPendingEvents();
-    // Esc may have closed it meanwhile.
-    if (!IsViewerOpen())
+    // Esc may have closed it meanwhile, or an end signal the frame: full screen would show the
+    // closed frame again, and the program would never end.
+    if (!IsViewerOpen() || !glMainFrame || !glMainFrame->isVisible())
         return;
     glFullScreenYN = 0;
     ToggleFullScreen();

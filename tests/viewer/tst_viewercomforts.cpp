@@ -1,6 +1,8 @@
 // What the viewer offers beyond stepping and zooming in steps: fit to screen (F8, remembered),
 // smooth resampling at every zoom with metafiles drawn afresh, and moving pictures.
+#include "framework/controls/ImageControl.h"
 #include "framework/controls/PictureBox.h"
+#include "pictures/NeighbourPictures.h"
 #include "platform/Clipboard.h"
 #include "services/OwnOptions.h"
 #include "shell/Settings.h"
@@ -128,6 +130,7 @@ private slots:
     void fitShowsTheWholePicture();
     void f8TogglesFitModeAndItIsRemembered();
     void zoomingLeavesFitModeFromTheShownZoom();
+    void neighboursComeResampledForFitMode();
     void reductionAveragesFineDetail();
     void metafileLinesStaySharpWhenEnlarged();
     void animatedGifPlaysAtItsDelays();
@@ -232,6 +235,23 @@ void TestViewerComforts::zoomingLeavesFitModeFromTheShownZoom()
     ViewerScreen::press(Qt::RightButton, QPoint(512, 384));
     QCOMPARE(glFitModeYN, quint8(0));
     QCOMPARE(glZoomPercent, 100);
+}
+
+// Stepping in fit mode takes the next picture already reduced to the screen on the worker.
+void TestViewerComforts::neighboursComeResampledForFitMode()
+{
+    TempTree tree;
+    const QString first = tree.file("pics/a.png", PictureBytes::Png(3000, 2000));
+    const QString second = tree.file("pics/b.png", PictureBytes::Png(2000, 3000, Qt::red));
+    WriteOwnOption("Viewer/FitToScreen", true);
+    ViewerScreen viewer({first, second}, first);
+    QTRY_COMPARE(PreparedNeighbourPaths(), QStringList{second});
+    ViewerScreen::key(Qt::Key_PageDown);
+    QCOMPARE(glZoomPercent, 25);
+    const Picture& shown = ViewerHolderImage()->picture();
+    QCOMPARE(shown.shown().size(), QSize(500, 750));
+    QCOMPARE(holderRect().size(), QSize(500, 750));
+    QCOMPARE(centreColour(), QColor(Qt::red));
 }
 
 void TestViewerComforts::reductionAveragesFineDetail()
