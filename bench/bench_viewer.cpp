@@ -1,6 +1,7 @@
 // The viewer: opening on a 24-megapixel photograph, Page Down through 50 photographs of 12
 // megapixels with half a second between the keys, and dragging a 24-megapixel picture at 350 %,
-// each beside the same work done by Qt alone. Run from a release build on a 1024 x 768 screen:
+// each also in fit mode, and each beside the same work done by Qt alone. Run from a release build on a 1024 x 768
+// screen:
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_viewer
 // Run the Page Down benchmarks on their own (--benchmark_filter=PageDown) for their peak memory.
 #include "app/FormProcedureTable.h"
@@ -9,6 +10,7 @@
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "platform/Timing.h"
+#include "services/OwnOptions.h"
 #include "services/WindowServices.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/ViewerFileList.h"
@@ -28,6 +30,16 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Fit mode for the scope, as F8 leaves it remembered.
+class FitMode
+{
+public:
+    FitMode() { WriteOwnOption("Viewer/FitToScreen", true); }
+    ~FitMode() { WriteOwnOption("Viewer/FitToScreen", false); }
+    FitMode(const FitMode&) = delete;
+    FitMode& operator=(const FitMode&) = delete;
+};
 
 QList<FileEntry> listOf(const QString& folder)
 {
@@ -109,6 +121,14 @@ void OpenToFirstPaint24MP(benchmark::State& state)
 }
 BENCHMARK(OpenToFirstPaint24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same in fit mode: the photograph shown whole, smoothly reduced.
+void OpenToFirstPaint24MPFit(benchmark::State& state)
+{
+    const FitMode fit;
+    OpenToFirstPaint24MP(state);
+}
+BENCHMARK(OpenToFirstPaint24MPFit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The floor: QImageReader decoding the same photograph.
 void DecodeAlone24MP(benchmark::State& state)
 {
@@ -147,6 +167,14 @@ void PageDown12MPPauseHalfSecond(benchmark::State& state)
     pageDown(state, 500);
 }
 BENCHMARK(PageDown12MPPauseHalfSecond)->Iterations(49)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// In fit mode: the pictures come reduced to the screen.
+void PageDown12MPFitPauseHalfSecond(benchmark::State& state)
+{
+    const FitMode fit;
+    pageDown(state, 500);
+}
+BENCHMARK(PageDown12MPFitPauseHalfSecond)->Iterations(49)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Without a pause the key waits for the picture still being decoded.
 void PageDown12MPNoPause(benchmark::State& state)
@@ -211,13 +239,14 @@ void PaintDecoded12MPNoPause(benchmark::State& state)
 }
 BENCHMARK(PaintDecoded12MPNoPause)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Dragging a 24-megapixel picture at 350 % by 8 pixels a move, to the moved picture painted.
-void Drag24MPAt350(benchmark::State& state)
+// Dragging a 24-megapixel picture at 350 % by 8 pixels a move, to the moved picture painted; with
+// zoomKeys 0 in fit mode, where the picture fits the screen and a drag repaints it in place.
+void drag24MP(benchmark::State& state, int zoomKeys)
 {
     const QString folder = PhotoFolder(6000, 4000, 1);
     const QList<FileEntry> list = listOf(folder);
     OpenImageViewer(list, folder, pathOf(list.first()));
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < zoomKeys; ++i)
         sendKey(Qt::Key_Plus);
     const QPoint start(glViewPictureForm->width() / 2, glViewPictureForm->height() / 2);
     sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -232,7 +261,19 @@ void Drag24MPAt350(benchmark::State& state)
     state.counters["zoom"] = glZoomPercent;
     closeViewer();
 }
+
+void Drag24MPAt350(benchmark::State& state)
+{
+    drag24MP(state, 10);
+}
 BENCHMARK(Drag24MPAt350)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Drag24MPAtFit(benchmark::State& state)
+{
+    const FitMode fit;
+    drag24MP(state, 0);
+}
+BENCHMARK(Drag24MPAtFit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same picture drawn at 350 % into the screen and shown.
 void PaintAt350Alone24MP(benchmark::State& state)
@@ -249,6 +290,20 @@ void PaintAt350Alone24MP(benchmark::State& state)
     }
 }
 BENCHMARK(PaintAt350Alone24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor at fit as the viewer painted before: the picture drawn by nearest pixels at 17 %
+// (1020 x 680) into the screen and shown.
+void PaintAtFitAlone24MP(benchmark::State& state)
+{
+    const QImage picture = QImageReader(pathOf(listOf(PhotoFolder(6000, 4000, 1)).first())).read();
+    BareSurface surface(glMainFrame->clientArea());
+    const QSize shown(1020, 680);
+    for (auto _ : state) {
+        QPainter(&surface.canvas).drawImage(QRect(QPoint(2, 44), shown), picture);
+        surface.repaint();
+    }
+}
+BENCHMARK(PaintAtFitAlone24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

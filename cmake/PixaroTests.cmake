@@ -1,9 +1,12 @@
 # One QtTest executable per module, run by CTest on the offscreen platform with a 1024 x 768
 # screen at 96 dpi, the C.UTF-8 locale and a private HOME and XDG folders per test.
 set(PIXARO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+find_program(PIXARO_WESTON weston)
 
 # XVFB: the test needs a real X server (real wheel and keyboard input through xdotool); it runs
 # under its own Xvfb of the same size instead of the offscreen platform.
+# WESTON: the test runs on Qt's Wayland platform under its own headless Weston; left out when weston
+# is not installed.
 # SCREEN: another screen size, WIDTHxHEIGHT, with its cmake/offscreen-WIDTHxHEIGHT.json.
 # EXECUTABLE: run the executable of another test (built with its own sources) on this test's screen.
 # The highest layer among a test's libraries; the form table stands on the shell.
@@ -27,7 +30,10 @@ function(pixaro_test_top_layer result libs)
 endfunction()
 
 function(pixaro_add_test name)
-  cmake_parse_arguments(ARG "XVFB" "SCREEN;EXECUTABLE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;WESTON" "SCREEN;EXECUTABLE" "SOURCES;LIBS" ${ARGN})
+  if(ARG_WESTON AND NOT PIXARO_WESTON)
+    return()
+  endif()
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 1024x768)
   endif()
@@ -57,6 +63,9 @@ function(pixaro_add_test name)
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}x24 -dpi 96" $<TARGET_FILE:${executable}>)
     set(platform "xcb")
+  elseif(ARG_WESTON)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/under-weston.sh $<TARGET_FILE:${executable}>)
+    set(platform "wayland")
   else()
     add_test(NAME ${name} COMMAND ${executable})
     set(platform "offscreen:configfile=${screen_config}")

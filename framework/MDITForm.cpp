@@ -24,18 +24,26 @@ void MDITForm::setBackColor(qint32 colour)
 void MDITForm::showMaximisedOnScreen()
 {
     m_fullScreenWanted = false;
-    // Without a window manager, maximising alone leaves the window at its old size.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    sizeForStateWithoutWindowManager(false);
     showMaximized();
 }
 
 void MDITForm::showFullScreenOnScreen()
 {
     m_fullScreenWanted = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    sizeForStateWithoutWindowManager(true);
     showFullScreen();
+}
+
+void MDITForm::sizeForStateWithoutWindowManager(bool fullScreen)
+{
+    // Without a window manager a state alone leaves the window at its old size. A window the
+    // compositor has maximised or made full screen is sized by it alone: a size of our own then is
+    // a protocol error on Wayland.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(fullScreen ? screen->geometry() : screen->availableGeometry());
 }
 
 void MDITForm::changeEvent(QEvent* event)

@@ -29,6 +29,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void sizeForStateWithoutWindowManager(bool fullScreen);
+
     QWidget* m_client;
     // While full screen is wanted a passing normal state is no restore to undo.
     bool m_fullScreenWanted = false;

@@ -28,9 +28,9 @@ QList<PictureJob> neighbours;
 PictureJob shown;
 PictureJob replaced;
 
-ThumbnailRequest viewerRequest(const QString& path)
+ThumbnailRequest viewerRequest(const QString& path, QSize fitShownInto = QSize())
 {
-    return {path, "LARGE", QSize()};
+    return {path, "LARGE", QSize(), fitShownInto};
 }
 
 void drop(QList<PictureJob>& pictures)
@@ -62,7 +62,7 @@ Picture SupplyViewerPicture(const QString& path)
     return picture;
 }
 
-void PrepareNeighbourPictures(const QString& previous, const QString& next)
+void PrepareNeighbourPictures(const QString& previous, const QString& next, QSize fitShownInto)
 {
     QList<PictureJob> candidates = neighbours;
     if (!replaced.request.path.isEmpty())
@@ -79,7 +79,7 @@ void PrepareNeighbourPictures(const QString& previous, const QString& next)
         });
         if (found == candidates.end()) {
             missing.append(neighbours.size());
-            neighbours.append({viewerRequest(path), {}, {}});
+            neighbours.append({viewerRequest(path, fitShownInto), {}, {}});
         } else {
             neighbours.append(*found);
             candidates.erase(found);

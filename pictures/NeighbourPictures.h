@@ -13,8 +13,9 @@
 // file decoded now (after the prepared ones are dropped, which keeps the memory bound).
 Picture SupplyViewerPicture(const QString& path);
 // Keeps or starts decoding exactly these two (an empty path: none); the picture supplied before the
-// one shown now is kept when it is one of them. Everything else is dropped.
-void PrepareNeighbourPictures(const QString& previous, const QString& next);
+// one shown now is kept when it is one of them. Everything else is dropped. With a view size, each
+// also comes resampled to be shown whole in it.
+void PrepareNeighbourPictures(const QString& previous, const QString& next, QSize fitShownInto = QSize());
 // The pictures kept or being decoded beside the one shown, the next first.
 QStringList PreparedNeighbourPaths();
 // Drops every prepared picture: the list changed, or the viewer closed.

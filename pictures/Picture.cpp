@@ -131,8 +131,13 @@ Picture DecodePictureFile(const QString& path, QSize bound)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray head = file.read(PictureHeadBytes);
-    if (IsMetafile(head))
-        return DecodeMetafile(path, bound);
+    if (IsMetafile(head)) {
+        Picture picture = DecodeMetafile(path, bound);
+        if (!picture.isEmpty())
+            picture.setRedraw(
+                [path](QSize size) { return DecodeMetafile(path, size, MetafileFit::ScaleToBound).image(); });
+        return picture;
+    }
     if (IsHeif(head))
         return DecodeHeif(wholeFile(file), bound);
     if (IsJpegXl(head))
@@ -151,7 +156,11 @@ Picture DecodePictureFile(const QString& path, QSize bound)
     if (!QtDecodedFormats.contains(format)) {
         if (!IsSvg(head) || !file.open(QIODevice::ReadOnly))
             return {};
-        return DecodeSvg(wholeFile(file), bound);
+        const QByteArray drawing = wholeFile(file);
+        Picture picture = DecodeSvg(drawing, bound);
+        if (!picture.isEmpty())
+            picture.setRedraw([drawing](QSize size) { return DecodeSvg(drawing, size).image(); });
+        return picture;
     }
     // Qt turns CMYK into RGB by a formula that inverts the colours of most printers' files.
     if (format == "jpeg" && IsFourComponentJpeg(path))

@@ -4,6 +4,12 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+// Draws a picture described by shapes (metafiles, SVG) afresh at a size; a null image when it
+// cannot.
+using PictureRedraw = std::function<QImage(QSize size)>;
+
 // A decoded picture with its natural size. The empty picture (no content, size 0 by 0) is a
 // valid value: it clears what shows it.
 class Picture
@@ -19,9 +25,19 @@ public:
     int width() const { return m_naturalSize.width(); }
     int height() const { return m_naturalSize.height(); }
 
+    // Pictures described by shapes are shown drawn afresh at the shown size, not enlarged as pixels.
+    void setRedraw(PictureRedraw redraw) { m_redraw = std::move(redraw); }
+    bool canRedraw() const { return bool(m_redraw); }
+    QImage redrawnAt(QSize size) const { return m_redraw ? m_redraw(size) : QImage(); }
+    // The picture as it will be shown at another size, made ahead of showing it.
+    void setShown(QImage shown) { m_shown = std::move(shown); }
+    const QImage& shown() const { return m_shown; }
+
 private:
     QImage m_image;
     QSize m_naturalSize{0, 0};
+    PictureRedraw m_redraw;
+    QImage m_shown;
 };
 
 // The decoder's memory ceiling in megabytes: large photos load, decompression bombs do not.

@@ -1,5 +1,6 @@
 #include "pictures/PictureJobs.h"
 
+#include "pictures/FitToView.h"
 #include "pictures/Thumbnails.h"
 #include "platform/FileSystem.h"
 
@@ -14,7 +15,14 @@ FileStamp StampOf(const QString& path)
 PictureJob StartPictureJob(const ThumbnailRequest& request, QThreadPool& pool)
 {
     return {request, StampOf(request.path), QtConcurrent::run(&pool, [request] {
-                return ThumbnailPicture(request.path, request.view, request.fitInto);
+                Picture picture = ThumbnailPicture(request.path, request.view, request.fitInto);
+                if (!request.fitShownInto.isEmpty()) {
+                    const QSize natural = picture.naturalSize();
+                    const QSize shown = ZoomedSize(natural, FitZoomPercent(natural, request.fitShownInto));
+                    if (shown != picture.image().size())
+                        picture.setShown(SmoothlyResampled(picture, shown));
+                }
+                return picture;
             })};
 }
 

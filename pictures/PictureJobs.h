@@ -9,12 +9,14 @@
 
 class QThreadPool;
 
-// What a picture is asked for: a file shown in a view ("LARGE", "CACHED") within a bound.
+// What a picture is asked for: a file shown in a view ("LARGE", "CACHED") within a bound; with
+// fitShownInto, also resampled to be shown whole in that view, as fit mode shows it.
 struct ThumbnailRequest
 {
     QString path;
     QString view;
     QSize fitInto;
+    QSize fitShownInto;
 
     bool operator==(const ThumbnailRequest&) const = default;
 };

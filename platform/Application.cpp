@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/CursorPosition.h"
 #include "platform/Keys.h"
 #include "platform/Timing.h"
 
@@ -40,6 +41,7 @@ void ConfigureApplication()
     QFont::insertSubstitution("system", "Liberation Sans");
     QFont::insertSubstitution("arial", "Liberation Sans");
     WatchControlKey();
+    TrackPointerWhereNotTold();
 }
 
 void InstallTerminationHandler(std::function<void()> onTerminate, std::function<void()> onTerminateMidway)

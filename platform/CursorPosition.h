@@ -15,3 +15,6 @@ public:
 // another source (nullptr restores the system's).
 QPoint CursorPosition();
 void SetPointerSource(PointerSource* source);
+// Where the system does not tell the pointer's position (Wayland), the last position the program
+// saw in its own windows stands for it from now on.
+void TrackPointerWhereNotTold();

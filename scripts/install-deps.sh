@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fontconfig fonts-urw-base35
   libbenchmark-dev
   xvfb xauth xdotool desktop-file-utils
+  qt6-wayland weston
 )
 
 missing=()

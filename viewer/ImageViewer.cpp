@@ -1,16 +1,21 @@
 #include "viewer/ImageViewer.h"
 
+#include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "menu/LocalMenu.h"
 #include "pictures/NeighbourPictures.h"
 #include "platform/Timing.h"
+#include "services/OwnOptions.h"
 #include "services/ScreenMetrics.h"
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/SlideShow.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
+#include "viewer/ViewerZoom.h"
+#include "viewer/ZoomedPicture.h"
 
 #include <QApplication>
 
@@ -44,6 +49,7 @@ void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, co
     DropNeighbourPictures();
     FindViewFileNo();
     glZoomPercent = 100;
+    glFitModeYN = ReadOwnOption(FitModeOption, false).toBool() ? 1 : 0;
     glFullScreenYN = 0;
     glViewHeight = 480;
     glViewerFileNo = glViewCurNo;
@@ -70,8 +76,9 @@ void OpenImageViewer(const QList<FileEntry>& fileList, const QString& folder, co
 
     FocusViewerKeyBox();
     ProcessPendingEvents();
-    // Esc may have closed it meanwhile.
-    if (!IsViewerOpen())
+    // Esc may have closed it meanwhile, or an end signal the frame: full screen would show the
+    // closed frame again, and the program would never end.
+    if (!IsViewerOpen() || !glMainFrame || !glMainFrame->isVisible())
         return;
     glFullScreenYN = 0;
     ToggleFullScreen();
@@ -107,7 +114,9 @@ void ReleaseViewer()
 {
     glFileListShownYN = 0;
     glLocalMenu.UnLoadMenuClass();
+    StopMovingPicture();
     DropNeighbourPictures();
+    DropZoomedPicture();
     unloadForm(glViewTopForm);
     unloadForm(glViewPictureForm);
     focusBeforeViewer = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/LargeImage.h"
 #include "services/Numbers.h"
 #include "services/TextServices.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/PixelWork.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
@@ -43,7 +44,11 @@ using PixelPass = std::function<void(const QImage& source, QImage& result, const
 
 void editFromFile(QSize resultSize(QSize), const PixelPass& pass)
 {
+    // A moving picture is edited as it is shown: its frame, not the file's first.
+    const bool frameShown = StopMovingPicture();
     const qint32 zoom = glZoomPercent;
+    // Fit mode outlasts the edit: the result is fitted in its turn.
+    const quint8 fitted = glFitModeYN;
     if (zoom != 100)
         ShowActualSize();
     Label* progress = progressText();
@@ -52,7 +57,8 @@ void editFromFile(QSize resultSize(QSize), const PixelPass& pass)
     // The result replaces the picture shown and starts no neighbours of its own: the pictures kept
     // for stepping are let go before the file is read again, not beside the result.
     DropNeighbourPictures();
-    ShowViewerPicture(glViewCurFile, 0);
+    if (!frameShown)
+        ShowViewerPicture(glViewCurFile, 0);
     ClearViewerPicture();
     QImage result;
     {
@@ -78,7 +84,10 @@ void editFromFile(QSize resultSize(QSize), const PixelPass& pass)
         result = QImage();
         ShowViewerPicture(glViewCurFile, 1);
     }
-    if (zoom != 100) {
+    if (fitted == 1) {
+        glFitModeYN = 1;
+        ApplyZoom(QString(), 1);
+    } else if (zoom != 100) {
         glZoomPercent = zoom;
         ApplyZoom(QString(), 1);
     }
@@ -132,5 +141,6 @@ void CycleFlipMode()
         glFlipMode = QStringLiteral("VFLIP");
     else
         glFlipMode = QStringLiteral("NORMAL");
+    StopMovingPicture();
     PaintViewerPicture();
 }

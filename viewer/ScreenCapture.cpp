@@ -12,6 +12,7 @@
 #include "services/WindowServices.h"
 #include "viewer/FullScreen.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 #include "widgets/MessageBox.h"
@@ -44,6 +45,7 @@ void waitForFullScreenFrame()
 // mode. True when the file was written.
 bool captureScreenTo(const QString& path)
 {
+    StopMovingPicture();
     glFullScreenYN = 0;
     ToggleFullScreen();
     waitForFullScreenFrame();

@@ -3,6 +3,7 @@
 #include "pictures/Picture.h"
 #include "platform/Clipboard.h"
 #include "services/PathServices.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 
@@ -19,6 +20,7 @@ void CopyPictureToClipboard()
 {
     if (RefuseIconOrCursor())
         return;
+    StopMovingPicture();
     if (AskViewerYesNo(
             QStringLiteral("Do You Want To Copy File") + QChar(13) + glViewCurFile + QChar(13) + "to ClipBoard?", 1) !=
         1)

@@ -79,6 +79,7 @@ void ViewerMouseDown(int button, int shift, double x, double y)
     if (button == RightButton) {
         if (!InsidePicture(x, y))
             return;
+        LeaveFitMode();
         if (glZoomPercent == 100) {
             zoomAroundPoint(x, y);
         } else {

@@ -11,10 +11,12 @@
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextServices.h"
+#include "viewer/MovingPicture.h"
 #include "viewer/ViewerForms.h"
 #include "viewer/ViewerNavigation.h"
 #include "viewer/ViewerState.h"
 #include "viewer/ViewerZoom.h"
+#include "viewer/ZoomedPicture.h"
 #include "widgets/MessageBox.h"
 
 #include <QPainter>
@@ -44,8 +46,18 @@ QRect holderRectangle()
     return QRect(RoundToInt(h.Left), RoundToInt(h.Top), RoundToInt(h.Width), RoundToInt(h.Height));
 }
 
-void drawMirrored(QPainter& painter, const QRect& target, const QImage& image)
+// Pixels enlarged, or shown at their own size when the picture is not zoomed, are drawn as they
+// are; any other display size comes resampled.
+void drawMirrored(QPainter& painter, const QRect& target, const Picture& picture)
 {
+    QImage image = picture.image();
+    if (image.size() != target.size()) {
+        const QImage zoomed = ZoomedPicture(picture, target.size());
+        if (zoomed.isNull())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        else
+            image = zoomed;
+    }
     if (glFlipMode == QLatin1String("HFLIP")) {
         painter.translate(target.left() + target.width(), target.top());
         painter.scale(-1, 1);
@@ -95,6 +107,7 @@ void ShowViewerPicture(const QString& path, quint8 fromClipboard)
     if (FileSystem::Length(trimmed) < 1 || IsFile(trimmed) != 1)
         return;
 
+    StopMovingPicture();
     Picture picture;
     if (fromClipboard == 1) {
         picture = Picture(ClipboardPicture());
@@ -129,11 +142,15 @@ void ShowViewerPicture(const QString& path, quint8 fromClipboard)
     ApplyZoom(QString(), 1);
     if (fromClipboard == 1)
         return;
+    if (picture.image().cacheKey() != PlaceholderPicture().image().cacheKey())
+        PlayMovingPicture(trimmed);
     // Once the picture is on the screen: dropping the old neighbours and starting the worker must
     // not hold up its paint.
     QTimer::singleShot(0, glViewPictureForm, [] {
         if (glViewPictureForm)
-            PrepareNeighbourPictures(NeighbourPicturePath("UP"), NeighbourPicturePath("DOWN"));
+            PrepareNeighbourPictures(NeighbourPicturePath("UP"), NeighbourPicturePath("DOWN"),
+                                     glFitModeYN == 1 ? QSizeF(ViewWidthPixels(), ViewHeightPixels()).toSize()
+                                                      : QSize());
     });
 }
 
@@ -149,7 +166,7 @@ void PaintViewerPicture()
         if (holder->picture().isEmpty())
             painter.drawImage(target, PlaceholderPicture().image());
         else if (!target.isEmpty())
-            drawMirrored(painter, target, holder->picture().image());
+            drawMirrored(painter, target, holder->picture());
     }
     glViewPictureForm->update();
 }

@@ -51,6 +51,7 @@ void showHiddenKeys()
                              "  End : Last Image",
                              "  F6 : Flip Horizontally",
                              "  F7 : Flip Vertically",
+                             "  F8 : Fit To Screen",
                              "  Ctrl+S : Save File(Modified) To Disk",
                              "  MouseWheel - Down(Next Image) Up(Prev Image)",
                              "  Alt+MouseWheel - Down(Zoom In) Up(Zoom Out)"};
@@ -165,6 +166,8 @@ void pictureKey(int KeyCode, int Shift)
         clickButton(ViewerButton::Rotate);
     else if (KeyCode == MappedKey::F(7) && Shift == 0)
         CycleFlipMode();
+    else if (KeyCode == MappedKey::F(8) && Shift == 0)
+        ToggleFitMode();
     else if (KeyCode == 'V' && Shift == CtrlShift)
         PastePictureFromClipboard();
 }

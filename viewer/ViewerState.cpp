@@ -2,6 +2,7 @@
 
 #include "pictures/NeighbourPictures.h"
 #include "viewer/ImageViewer.h"
+#include "viewer/ZoomedPicture.h"
 
 void ResetViewerState()
 {
@@ -12,6 +13,7 @@ void ResetViewerState()
     glViewCurFile.clear();
     glViewFolder.clear();
     glZoomPercent = 100;
+    glFitModeYN = 0;
     glPicWidth = 0;
     glPicHeight = 0;
     glFlipMode = QStringLiteral("NORMAL");
@@ -30,4 +32,5 @@ void ResetViewerState()
     glViewerFileNo = -1;
     glViewerMovedYN = 0;
     glPictureHolder = PictureHolder();
+    DropZoomedPicture();
 }

@@ -23,6 +23,9 @@ inline QString glViewCurFile;
 inline QString glViewFolder;
 // The display size in percent of the natural size.
 inline qint32 glZoomPercent = 100;
+// 1 in fit mode: each picture at the largest zoom, at most 100 %, at which it fits the picture
+// form. Read from our own options when the viewer opens.
+inline quint8 glFitModeYN = 0;
 // The natural size of the picture in the holder.
 inline qint32 glPicWidth = 0;
 inline qint32 glPicHeight = 0;

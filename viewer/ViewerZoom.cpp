@@ -1,7 +1,9 @@
 #include "viewer/ViewerZoom.h"
 
 #include "framework/KeyCodes.h"
+#include "pictures/FitToView.h"
 #include "services/Numbers.h"
+#include "services/OwnOptions.h"
 #include "services/ScreenMetrics.h"
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
@@ -64,8 +66,33 @@ bool PictureExceedsView()
     return h.Left < 1 || h.Left + h.Width > ViewWidthPixels() || h.Top < 1 || h.Top + h.Height > ViewHeightPixels();
 }
 
+qint32 FitZoomPercent()
+{
+    return FitZoomPercent(QSize(glPicWidth, glPicHeight), QSizeF(ViewWidthPixels(), ViewHeightPixels()));
+}
+
+void ToggleFitMode()
+{
+    glFitModeYN = glFitModeYN == 1 ? 0 : 1;
+    WriteOwnOption(FitModeOption, glFitModeYN == 1);
+    if (glFitModeYN == 0)
+        glZoomPercent = 100;
+    ApplyZoom(QString(), 1);
+}
+
+void LeaveFitMode()
+{
+    glFitModeYN = 0;
+}
+
 void ApplyZoom(const QString& mode, quint8 repaint)
 {
+    const qint32 before = glZoomPercent;
+    const bool fitted = glFitModeYN == 1;
+    if (fitted && mode.isEmpty())
+        glZoomPercent = FitZoomPercent();
+    else if (fitted)
+        LeaveFitMode();
     if (mode == QLatin1String("ZOOMIN"))
         glZoomPercent += ZoomStep;
     else if (mode == QLatin1String("ZOOMOUT"))
@@ -75,8 +102,10 @@ void ApplyZoom(const QString& mode, quint8 repaint)
     PictureHolder& h = glPictureHolder;
     const double oldW = RoundHalfEven(h.Width);
     const double oldH = RoundHalfEven(h.Height);
-    if (glZoomPercent < LowestZoom) {
-        glZoomPercent = LowestZoom;
+    // A fitted zoom may lie below the lowest step; only a step down to there is refused, and a
+    // fitted one then stays as it was shown.
+    if (glZoomPercent < LowestZoom && !mode.isEmpty()) {
+        glZoomPercent = fitted ? before : LowestZoom;
         return;
     }
     h.Width = displaySize(glPicWidth);
@@ -109,6 +138,7 @@ void MovePicture(double dx, double dy, quint8 repaint)
 
 void ShowActualSize()
 {
+    LeaveFitMode();
     glZoomPercent = 100;
     ApplyZoom(QString(), 1);
 }

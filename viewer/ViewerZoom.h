@@ -16,6 +16,15 @@ double ViewHeightPixels();
 bool InsidePicture(double x, double y);
 bool PictureExceedsView();
 
+// The largest zoom, at most 100 %, at which the whole picture fits the picture form.
+qint32 FitZoomPercent();
+// F8: fit mode on or off, remembered in our own options; off shows the picture at 100 %.
+void ToggleFitMode();
+// Where fit mode was remembered.
+inline constexpr const char* FitModeOption = "Viewer/FitToScreen";
+// A zoom chosen by the user ends fit mode and steps on from the zoom shown.
+void LeaveFitMode();
+
 // The keys' actions: actual size (100 %), and the arrow keys' scrolling by 40 pixels, the picture
 // moving the opposite way to the view.
 void ShowActualSize();

@@ -902,12 +902,12 @@ void playRecord(EmfCanvas& canvas, quint32 type, const EmfRecord& r)
 
 } // namespace
 
-MetafileImage PlayEmf(QByteArrayView bytes, QSize bound)
+MetafileImage PlayEmf(QByteArrayView bytes, QSize bound, MetafileFit fit)
 {
     EmfHeader header;
     if (!ReadEmfHeader(bytes, header))
         return {};
-    QImage surface = MetafileSurface(header.naturalSize, bound);
+    QImage surface = MetafileSurface(header.naturalSize, bound, fit);
     if (surface.isNull())
         return {};
     {

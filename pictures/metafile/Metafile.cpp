@@ -18,14 +18,14 @@ bool IsMetafile(QByteArrayView head)
     return IsWmf(head) || IsEmf(head);
 }
 
-Picture DecodeMetafile(const QString& path, QSize bound)
+Picture DecodeMetafile(const QString& path, QSize bound, MetafileFit fit)
 {
     InstallPictureDecoderLimits();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MetafileLengthLimit)
         return {};
     const QByteArray bytes = file.readAll();
-    const MetafileImage played = IsEmf(bytes) ? PlayEmf(bytes, bound) : DecodeWmf(bytes, bound);
+    const MetafileImage played = IsEmf(bytes) ? PlayEmf(bytes, bound, fit) : DecodeWmf(bytes, bound, fit);
     if (played.image.isNull())
         return {};
     return Picture(played.image, played.naturalSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/Picture.h"
+#include "pictures/metafile/MetafileImage.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -9,6 +10,7 @@
 bool IsMetafile(QByteArrayView head);
 inline constexpr qsizetype MetafileHeadBytes = 44;
 
-// Plays the metafile onto a picture of its natural size, or shrunk into bound, transparent where
-// it draws nothing. An empty picture when it cannot be shown.
-Picture DecodeMetafile(const QString& path, QSize bound);
+// Plays the metafile onto a picture of its natural size, or shrunk into bound (with ScaleToBound:
+// exactly bound's size), transparent where it draws nothing. An empty picture when it cannot be
+// shown.
+Picture DecodeMetafile(const QString& path, QSize bound, MetafileFit fit = MetafileFit::ShrinkToBound);

@@ -7,8 +7,16 @@ bool FitsPictureBudget(qint64 width, qint64 height)
     return width > 0 && height > 0 && width * height * 4 <= qint64(PictureAllocationLimitMB) * 1024 * 1024;
 }
 
-QImage MetafileSurface(QSize natural, QSize bound)
+QImage MetafileSurface(QSize natural, QSize bound, MetafileFit fit)
 {
+    if (fit == MetafileFit::ScaleToBound) {
+        if (natural.isEmpty() || !FitsPictureBudget(bound.width(), bound.height()))
+            return {};
+        QImage surface(bound, QImage::Format_ARGB32_Premultiplied);
+        if (!surface.isNull())
+            surface.fill(Qt::transparent);
+        return surface;
+    }
     if (!FitsPictureBudget(natural.width(), natural.height()))
         return {};
     QSize size = natural;

@@ -11,6 +11,13 @@ struct MetafileImage
     QSize naturalSize;
 };
 
+// How a bound sizes the surface: shrinking a larger picture into it, or scaling to exactly its size.
+enum class MetafileFit
+{
+    ShrinkToBound,
+    ScaleToBound
+};
+
 // Pixels per inch of a metafile's natural size.
 inline constexpr int MetafileDotsPerInch = 96;
 
@@ -18,5 +25,6 @@ inline constexpr int MetafileDotsPerInch = 96;
 bool FitsPictureBudget(qint64 width, qint64 height);
 
 // The surface a metafile is played onto: its natural size, or shrunk into bound keeping the
-// proportions; transparent. Null when the natural size is empty or beyond the budget.
-QImage MetafileSurface(QSize natural, QSize bound);
+// proportions, or with ScaleToBound bound's own size; transparent. Null when the size is empty or
+// beyond the budget.
+QImage MetafileSurface(QSize natural, QSize bound, MetafileFit fit = MetafileFit::ShrinkToBound);

@@ -197,7 +197,7 @@ bool IsWmf(QByteArrayView head)
            (WmfU16(head, 4) == 0x0100 || WmfU16(head, 4) == 0x0300);
 }
 
-MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
+MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound, MetafileFit fit)
 {
     WmfLayout layout;
     if (!readLayout(bytes, layout))
@@ -263,7 +263,7 @@ MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound)
         natural = QSize(int(qMin(width, 1u << 30)), int(qMin(height, 1u << 30)));
         drawn = QRectF(QPointF(extent.TL.x, extent.TL.y), QPointF(extent.BR.x, extent.BR.y));
     }
-    QImage surface = MetafileSurface(natural, bound);
+    QImage surface = MetafileSurface(natural, bound, fit);
     if (surface.isNull() || drawn.isEmpty())
         return {};
 

@@ -11,4 +11,4 @@ bool IsWmf(QByteArrayView head);
 // found sound. A placeable metafile's natural size is its box at 96 dpi; a standard one's is its
 // window, a unit to a pixel, when it scales to a window of its own, and otherwise what libwmf
 // makes of the drawing's extent.
-MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound);
+MetafileImage DecodeWmf(QByteArrayView bytes, QSize bound, MetafileFit fit = MetafileFit::ShrinkToBound);

@@ -37,6 +37,7 @@ private slots:
     void secondStartEndsAtOnce();
     void secondStartHandsItsPictureOver_data();
     void secondStartHandsItsPictureOver();
+    void startsOnAPicture();
     void helpAndVersionNeedNoWindow_data();
     void helpAndVersionNeedNoWindow();
     void unusableDataFolderStillStarts_data();
@@ -49,7 +50,7 @@ private slots:
 private:
     // A started program with its own data folder, waited on until it holds the instance lock and
     // catches the end signals.
-    bool startProgram(QProcess& process, const QString& dataHome);
+    bool startProgram(QProcess& process, const QString& dataHome, const QStringList& arguments = {});
 };
 
 namespace {
@@ -75,12 +76,12 @@ bool catchesEndSignals(qint64 pid)
 
 } // namespace
 
-bool TestStartup::startProgram(QProcess& process, const QString& dataHome)
+bool TestStartup::startProgram(QProcess& process, const QString& dataHome, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", dataHome);
     process.setProcessEnvironment(env);
-    process.start(PIXARO_BINARY, {});
+    process.start(PIXARO_BINARY, arguments);
     if (!process.waitForStarted(20000))
         return false;
     // A signal that came before the handlers are in place would end the program abnormally.
@@ -159,6 +160,22 @@ void TestStartup::secondStartHandsItsPictureOver()
     QFile settings(data + "/Varnholt/Pixaro/PX.CFG");
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll().left(250).trimmed(), QFile::encodeName(tree.path("pics")));
+}
+
+// The viewer opens full screen over the maximised frame; a window system that sizes its windows
+// itself (Wayland) must not be handed sizes of ours.
+void TestStartup::startsOnAPicture()
+{
+    TempTree tree;
+    const QString picture = tree.file("pics/a.jpg", PictureBytes::Jpeg());
+    QProcess program;
+    QVERIFY(startProgram(program, tree.folder("data"), {picture}));
+    QTest::qWait(1500);
+    QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestStartup::helpAndVersionNeedNoWindow_data()

@@ -405,6 +405,8 @@ void TestViewer::nothingToPaintPaintsThePlaceholderUnmirrored()
 
 void TestViewer::pictureFromTheClipboard()
 {
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QSKIP("Wayland takes a clipboard only from a program that had the user's input; a headless Weston has none");
     TempTree tree;
     const QString path = tree.file("pics/a.jpg", PictureBytes::Jpeg());
     ViewerScreen viewer({path}, path);
@@ -434,6 +436,8 @@ void TestViewer::zoomKeys()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QSKIP("Wayland gives the keyboard focus only through a seat; a headless Weston has none");
     TempTree tree;
     const QString path = tree.file("pics/a.jpg", PictureBytes::Jpeg(200, 100));
     ViewerScreen viewer({path}, path);
@@ -504,7 +508,7 @@ void TestViewer::hiddenKeys()
         "       Ctrl : Hold Down To Suspend Slide Show, Release it To Continue. " + cr +
         "       RightButtonClick : Show Panel(In Full Screen Mode)" + cr + "       Arrow Keys : Scroll Image" + cr +
         "       Insert : Actual Size" + cr + "       Home : First Image" + cr + "       End : Last Image" + cr +
-        "       F6 : Flip Horizontally" + cr + "       F7 : Flip Vertically" + cr +
+        "       F6 : Flip Horizontally" + cr + "       F7 : Flip Vertically" + cr + "       F8 : Fit To Screen" + cr +
         "       Ctrl+S : Save File(Modified) To Disk" + cr + "       MouseWheel - Down(Next Image) Up(Prev Image)" +
         cr + "       Alt+MouseWheel - Down(Zoom In) Up(Zoom Out)";
     QCOMPARE(boxes.titles, QStringList{"Hidden Keys"});
