@@ -1,7 +1,12 @@
 #include "platform/InstanceSocket.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -9,18 +14,28 @@ constexpr int WaitMilliseconds = 5000;
 // One command line a connection, ended by a line feed, in UTF-8.
 constexpr char End = '\n';
 
+bool ownUserAtOtherEnd(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::getuid();
+}
+
 } // namespace
 
-QString InstanceSocketPath(const QString& dataFolder)
+QString InstanceSocketName(const QString& dataFolder)
 {
-    return dataFolder + QStringLiteral("/Pixaro.socket");
+    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(dataFolder), QCryptographicHash::Sha1);
+    return QStringLiteral("Pixaro-") + QString::fromLatin1(key.toHex().left(32));
 }
 
 bool HandToRunningInstance(const QString& dataFolder, const QString& commandLine)
 {
     QLocalSocket socket;
-    socket.connectToServer(InstanceSocketPath(dataFolder));
-    if (!socket.waitForConnected(WaitMilliseconds))
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(InstanceSocketName(dataFolder));
+    if (!socket.waitForConnected(WaitMilliseconds) || !ownUserAtOtherEnd(socket))
         return false;
     socket.write(commandLine.toUtf8() + End);
     if (!socket.waitForBytesWritten(WaitMilliseconds))
@@ -36,11 +51,8 @@ bool HandToRunningInstance(const QString& dataFolder, const QString& commandLine
 InstanceListener::InstanceListener(const QString& dataFolder, QObject* parent)
     : QObject(parent), m_server(new QLocalServer(this))
 {
-    const QString path = InstanceSocketPath(dataFolder);
-    // Our own user only: another user's program must not make ours open files.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(path);
-    m_server->listen(path);
+    m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    m_server->listen(InstanceSocketName(dataFolder));
     connect(m_server, &QLocalServer::newConnection, this, &InstanceListener::take);
 }
 
@@ -53,6 +65,11 @@ void InstanceListener::take()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Another user's program must not make ours open files.
+        if (!ownUserAtOtherEnd(*socket)) {
+            socket->abort();
+            continue;
+        }
         // The line may come in pieces; it is acted on once whole, and only once.
         const auto readLine = [this, socket] {
             if (!socket->canReadLine())

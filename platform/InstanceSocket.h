@@ -5,17 +5,18 @@
 
 class QLocalServer;
 
-// The local socket beside the single-instance lock, through which a second start hands its
-// command line to the program that runs.
-QString InstanceSocketPath(const QString& dataFolder);
+// The local socket through which a second start hands its command line to the program that runs:
+// a name in the abstract namespace made from the data folder, so that no path is too long for a
+// socket and nothing is left behind by a program that was killed.
+QString InstanceSocketName(const QString& dataFolder);
 
 // Hands commandLine (empty: only come to the front) to the running program and waits until it
 // has acted on it; false when none takes it within a few seconds.
 bool HandToRunningInstance(const QString& dataFolder, const QString& commandLine);
 
 // Takes the command lines that later starts hand over, while it lives. Only the holder of the
-// lock makes one, so a socket file already there was left by a program that was killed and is
-// taken over.
+// lock makes one. The abstract namespace has no access rights, so both ends talk only to a
+// process of their own user.
 class InstanceListener : public QObject
 {
     Q_OBJECT

@@ -121,7 +121,7 @@ void TestStartup::secondStartHandsItsPictureOver_data()
 {
     QTest::addColumn<bool>("killedRunBefore");
     QTest::newRow("to the program that runs") << false;
-    QTest::newRow("to one that took over a killed run's lock and socket") << true;
+    QTest::newRow("to one that took over a killed run's lock") << true;
 }
 
 void TestStartup::secondStartHandsItsPictureOver()
@@ -130,15 +130,12 @@ void TestStartup::secondStartHandsItsPictureOver()
     TempTree tree;
     const QString data = tree.folder("data");
     const QString picture = tree.file("pics/b.jpg", PictureBytes::Jpeg());
-    const QString socket = data + "/Varnholt/Pixaro/Pixaro.socket";
     if (killedRunBefore) {
         QProcess killed;
         QVERIFY(startProgram(killed, data));
-        QTRY_VERIFY(QFileInfo::exists(socket));
         killed.kill();
         QVERIFY(killed.waitForFinished(20000));
-        // Both are left behind.
-        QVERIFY(QFileInfo::exists(socket));
+        QVERIFY(QFileInfo::exists(data + "/Varnholt/Pixaro/Pixaro.lock"));
     }
     QProcess first;
     QVERIFY(startProgram(first, data));
