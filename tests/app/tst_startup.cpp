@@ -51,6 +51,7 @@ private:
     // A started program with its own data folder, waited on until it holds the instance lock and
     // catches the end signals.
     bool startProgram(QProcess& process, const QString& dataHome, const QStringList& arguments = {});
+    bool laterStartEnds(const QString& dataHome, const QStringList& arguments);
 };
 
 namespace {
@@ -91,6 +92,17 @@ bool TestStartup::startProgram(QProcess& process, const QString& dataHome, const
            process.state() == QProcess::Running;
 }
 
+// A start while another holds the lock of dataHome: whether it ends by itself, normally and with 0.
+bool TestStartup::laterStartEnds(const QString& dataHome, const QStringList& arguments)
+{
+    QProcess later;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", dataHome);
+    later.setProcessEnvironment(env);
+    later.start(PIXARO_BINARY, arguments);
+    return later.waitForFinished(20000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+}
+
 void TestStartup::secondStartEndsAtOnce()
 {
     TempTree tree;
@@ -98,14 +110,7 @@ void TestStartup::secondStartEndsAtOnce()
     QProcess first;
     QVERIFY(startProgram(first, data));
 
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", data);
-    second.setProcessEnvironment(env);
-    second.start(PIXARO_BINARY, {});
-    QVERIFY(second.waitForFinished(20000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(laterStartEnds(data, {}));
     QCOMPARE(first.state(), QProcess::Running);
 
     // Another data folder is another user's program: it starts.
@@ -140,14 +145,7 @@ void TestStartup::secondStartHandsItsPictureOver()
     QProcess first;
     QVERIFY(startProgram(first, data));
 
-    QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_DATA_HOME", data);
-    second.setProcessEnvironment(env);
-    second.start(PIXARO_BINARY, {picture});
-    QVERIFY(second.waitForFinished(20000));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(laterStartEnds(data, {picture}));
     QCOMPARE(first.state(), QProcess::Running);
 
     // The second start ends once the first has read the picture's folder, which the first then
