@@ -69,16 +69,6 @@ QByteArray bmpClaiming(qint32 width, qint32 height)
     return bytes;
 }
 
-// A JPEG whose frame header claims another size than its scan data holds.
-QByteArray jpegClaiming(quint16 width, quint16 height)
-{
-    QByteArray bytes = PictureBytes::Jpeg(8, 6);
-    const qsizetype frame = bytes.indexOf("\xFF\xC0");
-    qToBigEndian<quint16>(height, bytes.data() + frame + 5);
-    qToBigEndian<quint16>(width, bytes.data() + frame + 7);
-    return bytes;
-}
-
 // The most memory the process has held so far, in kilobytes.
 long peakMemoryKB()
 {
@@ -175,7 +165,7 @@ void TestPictureLoading::load_data()
     QTest::newRow("BMP claiming 100000 x 100000") << "a.bmp" << bmpClaiming(100000, 100000) << placeholder;
     QTest::newRow("BMP claiming a negative width") << "a.bmp" << bmpClaiming(-4, 3) << placeholder;
     // More pixels than the decoders may allocate (1024 MB).
-    QTest::newRow("JPEG claiming 60000 x 60000") << "a.jpg" << jpegClaiming(60000, 60000) << placeholder;
+    QTest::newRow("JPEG claiming 60000 x 60000") << "a.jpg" << PictureBytes::JpegClaiming(60000, 60000) << placeholder;
     QTest::newRow("run-length BMP claiming 40000 x 40000")
         << "a.bmp" << PictureBytes::RunLengthBmp(40000, 40000) << placeholder;
 

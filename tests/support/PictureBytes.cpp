@@ -31,6 +31,15 @@ QByteArray Jpeg(int width, int height, QColor colour)
     return encode(width, height, colour, "JPEG");
 }
 
+QByteArray JpegClaiming(quint16 width, quint16 height)
+{
+    QByteArray bytes = Jpeg(8, 6);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    qToBigEndian<quint16>(height, bytes.data() + frame + 5);
+    qToBigEndian<quint16>(width, bytes.data() + frame + 7);
+    return bytes;
+}
+
 QByteArray Png(int width, int height, QColor colour)
 {
     return encode(width, height, colour, "PNG");

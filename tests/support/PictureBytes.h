@@ -8,6 +8,8 @@ namespace PictureBytes {
 
 QByteArray Bmp(int width = 4, int height = 3, QColor colour = Qt::red);
 QByteArray Jpeg(int width = 8, int height = 6, QColor colour = Qt::blue);
+// A JPEG whose frame header claims another size than its scan data holds.
+QByteArray JpegClaiming(quint16 width, quint16 height);
 QByteArray Png(int width = 4, int height = 3, QColor colour = Qt::green);
 // A 1 x 1 GIF89a, ending in the 00 3B trailer.
 QByteArray Gif();

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-#include <QtEndian>
 
 namespace {
 
@@ -37,15 +36,6 @@ QStringList makeFiles(TempTree& tree, const QStringList& names)
         paths.append(tree.file("pics/" + name, picture ? PictureBytes::Jpeg() : QByteArray("x")));
     }
     return paths;
-}
-
-QByteArray jpegClaiming(quint16 width, quint16 height)
-{
-    QByteArray bytes = PictureBytes::Jpeg(8, 6);
-    const qsizetype frame = bytes.indexOf("\xFF\xC0");
-    qToBigEndian<quint16>(height, bytes.data() + frame + 5);
-    qToBigEndian<quint16>(width, bytes.data() + frame + 7);
-    return bytes;
 }
 
 // Runs once the pending events run, as happens inside the viewer's waits.
@@ -279,7 +269,7 @@ void TestViewer::brokenPictures_data()
     QTest::newRow("garbage ending in FF D9") << garbage;
     QTest::newRow("JPEG cut short") << PictureBytes::Jpeg(40, 30).left(100);
     // More pixels than the decoders may allocate.
-    QTest::newRow("JPEG claiming 60000 x 60000") << jpegClaiming(60000, 60000);
+    QTest::newRow("JPEG claiming 60000 x 60000") << PictureBytes::JpegClaiming(60000, 60000);
 }
 
 void TestViewer::brokenPictures()
