@@ -205,7 +205,7 @@ void DecodeTwelveMegapixelsAlone(benchmark::State& state)
 }
 
 // The program's decoding of the plain photograph and of the turned one in Adobe RGB: the
-// difference is what turning and converting cost.
+// difference is what turning and converting cost a JPEG, which does both while decoding.
 void LoadTwelveMegapixels(benchmark::State& state)
 {
     const QString& path = twelveMegapixels(state.range(0) == 1);
@@ -213,7 +213,7 @@ void LoadTwelveMegapixels(benchmark::State& state)
         benchmark::DoNotOptimize(DecodePictureFile(path));
 }
 
-// Each step alone, on a picture of its own (as decoding hands it over).
+// Each step alone on a decoded picture, as the other kinds take them.
 void TurnTwelveMegapixelsUpright(benchmark::State& state)
 {
     const QImage image(twelveMegapixels(false));

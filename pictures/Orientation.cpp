@@ -93,21 +93,20 @@ int ContainerOrientation(const QString& path)
     return UprightOrientation;
 }
 
-QImage OrientedImage(const QImage& image, int orientation)
+QImage OrientedImage(QImage image, int orientation)
 {
-    QImage oriented = image;
-    // 2, 4, 5 and 7 mirror first; 5 to 8 then turn a quarter.
+    // 2, 4, 5 and 7 mirror first, in place when the image is ours alone; 5 to 8 then turn a quarter.
     if (orientation == 2 || orientation == 5 || orientation == 7)
-        oriented = oriented.mirrored(true, false);
+        image = std::move(image).mirrored(true, false);
     else if (orientation == 4)
-        oriented = oriented.mirrored(false, true);
+        image = std::move(image).mirrored(false, true);
     else if (orientation == 3)
-        oriented = oriented.mirrored(true, true);
+        image = std::move(image).mirrored(true, true);
     if (orientation == 6 || orientation == 7)
-        oriented = oriented.transformed(QTransform().rotate(90));
+        image = image.transformed(QTransform().rotate(90));
     else if (orientation == 5 || orientation == 8)
-        oriented = oriented.transformed(QTransform().rotate(270));
-    return oriented;
+        image = image.transformed(QTransform().rotate(270));
+    return image;
 }
 
 QSize OrientedSize(QSize size, int orientation)

@@ -15,7 +15,7 @@ int ExifOrientation(const QByteArray& exif);
 // The orientation carried by a PNG's eXIf chunk or a WebP's EXIF chunk; 1 for other files.
 int ContainerOrientation(const QString& path);
 // The pixels turned upright.
-QImage OrientedImage(const QImage& image, int orientation);
+QImage OrientedImage(QImage image, int orientation);
 // A stored size as it stands upright, or an upright size as it is stored: the same swap.
 QSize OrientedSize(QSize size, int orientation);
 // The orientation that decoding the file applies, read from its header alone.

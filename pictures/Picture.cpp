@@ -1,8 +1,8 @@
 #include "pictures/Picture.h"
 
-#include "pictures/CmykJpeg.h"
 #include "pictures/ColourProfile.h"
 #include "pictures/HeifDecoder.h"
+#include "pictures/JpegDecoder.h"
 #include "pictures/JxlDecoder.h"
 #include "pictures/Orientation.h"
 #include "pictures/RawDecoder.h"
@@ -162,9 +162,8 @@ Picture DecodePictureFile(const QString& path, QSize bound)
             picture.setRedraw([drawing](QSize size) { return DecodeSvg(drawing, size).image(); });
         return picture;
     }
-    // Qt turns CMYK into RGB by a formula that inverts the colours of most printers' files.
-    if (format == "jpeg" && IsFourComponentJpeg(path))
-        return DecodeCmykJpeg(path, bound);
+    if (format == "jpeg" && NeedsJpegDecoder(path))
+        return DecodeJpeg(path, bound);
     QImage image;
     if (format == "bmp") {
         const BitmapPixels pixels = inspectBitmap(path);
@@ -189,7 +188,7 @@ Picture DecodePictureFile(const QString& path, QSize bound)
             OrientedSize(natural.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), orientation));
     if (!reader.read(&image))
         return {};
-    image = ImageInSrgb(OrientedImage(image, orientation));
+    image = ImageInSrgb(OrientedImage(std::move(image), orientation));
     return shrink ? Picture(std::move(image), natural) : Picture(std::move(image));
 }
 

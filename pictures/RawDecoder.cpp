@@ -82,11 +82,11 @@ Picture DecodeCameraRaw(const QByteArray& bytes, QSize bound)
     if (!preview || error != LIBRAW_SUCCESS || preview->type != LIBRAW_IMAGE_JPEG)
         return {};
     const int orientation = orientationOfFlip(raw->imgdata.sizes.flip);
-    const QImage stored = decodeEmbeddedJpeg(*preview, OrientedSize(bound, orientation));
+    QImage stored = decodeEmbeddedJpeg(*preview, OrientedSize(bound, orientation));
     if (stored.isNull())
         return {};
     const QSize rawSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
     const QSize previewSize(qMax<int>(thumbnail.twidth, stored.width()), qMax<int>(thumbnail.theight, stored.height()));
     const QSize natural = rawSize.width() > previewSize.width() ? rawSize : previewSize;
-    return Picture(OrientedImage(stored, orientation), OrientedSize(natural, orientation));
+    return Picture(OrientedImage(std::move(stored), orientation), OrientedSize(natural, orientation));
 }

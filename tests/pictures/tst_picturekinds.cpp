@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QImageReader>
 #include <QRandomGenerator>
 
 #include <cstdio>
@@ -203,6 +204,7 @@ private slots:
     void kindDecodesEverywhere();
     void orientation_data();
     void orientation();
+    void turnedJpegHasEveryPixelInPlace();
     void oldCacheOfTurnedPictureIsMadeAgain();
     void svgIsDrawnAtTheShownSize();
     void colourProfile_data();
@@ -307,6 +309,21 @@ void TestPictureKinds::orientation()
     const Picture small = LoadPictureFile(path, QSize(24, 24));
     QCOMPARE(small.naturalSize(), upright.size());
     QCOMPARE(small.image().size(), upright.size().scaled(QSize(24, 24), Qt::KeepAspectRatio));
+}
+
+// Turned while decoding, a band of rows at a time: every pixel lands where turning the stored
+// picture puts it, in a last band shorter than the others and across an odd width too.
+void TestPictureKinds::turnedJpegHasEveryPixelInPlace()
+{
+    const QImage stored = sample(45, 37);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        TempTree tree;
+        const QString path = tree.file("turned.jpg", PictureKinds::JpegWithOrientation(stored, orientation));
+        QImageReader reader(path);
+        reader.setAutoTransform(false);
+        const QImage expected = PictureKinds::Upright(reader.read().convertToFormat(QImage::Format_RGB32), orientation);
+        QCOMPARE(LoadPictureFile(path).image().convertToFormat(QImage::Format_RGB32), expected);
+    }
 }
 
 void TestPictureKinds::oldCacheOfTurnedPictureIsMadeAgain()
