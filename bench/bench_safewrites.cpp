@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,15 @@ QString targetOf(const QString& source)
     return target;
 }
 
+// Every file made before the first contender starts and on the disk, so that none of them meets
+// the write-back of another's set-up.
+void prepare(const QList<qint64>& sizes)
+{
+    for (qint64 megabytes : sizes)
+        targetOf(sourceOf(megabytes));
+    ::sync();
+}
+
 void OverwritePaste(benchmark::State& state)
 {
     const QString source = sourceOf(state.range(0));
@@ -77,21 +88,24 @@ void CpThenSyncFloor(benchmark::State& state)
     runShell(state, QStringLiteral("cp '%1' '%2' && sync '%2'"), sourceOf(state.range(0)));
 }
 
-// Each size in turn through all three, so that they meet the same page cache and disk.
-void sizes(benchmark::internal::Benchmark* bench)
-{
-    bench->Arg(64)->Arg(1024)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(OverwritePaste)->Apply(sizes);
-BENCHMARK(CpFloor)->Apply(sizes);
-BENCHMARK(CpThenSyncFloor)->Apply(sizes);
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const QList<qint64> sizes{64, 1024};
+    prepare(sizes);
+    // Each size through all three before the next size, so that they meet the same page cache and
+    // disk.
+    const std::pair<const char*, void (*)(benchmark::State&)> contenders[] = {
+        {"OverwritePaste", OverwritePaste}, {"CpFloor", CpFloor}, {"CpThenSyncFloor", CpThenSyncFloor}};
+    for (qint64 megabytes : sizes) {
+        for (const auto& [name, run] : contenders) {
+            benchmark::RegisterBenchmark(name, run)->Arg(megabytes)->Iterations(3)->UseRealTime()->Unit(
+                benchmark::kMillisecond);
+        }
+    }
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -45,6 +45,23 @@ bool writeAll(int descriptor, const char* data, qint64 size, qint64 offset, qint
     return true;
 }
 
+// A piece of a copy: large enough that the kernel copies it quickly, small enough that the disk
+// writes one piece while the next is copied, leaving little for the sync at commit.
+constexpr qint64 Piece = qint64(32) << 20;
+
+// Takes the room of a copy before it starts, so that a full disk fails it at once. A file system
+// that cannot reserve room is no failure: every write is checked all the same.
+bool reserve(int descriptor, qint64 size)
+{
+    if (size <= 0)
+        return true;
+    int result = 0;
+    do
+        result = ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
+}
+
 // Some file systems cannot sync at all; that is no failure of the write.
 bool sync(int descriptor)
 {
@@ -135,16 +152,20 @@ bool Writer::copyFrom(const QString& source)
     struct stat info
     {
     };
-    m_ok = m_ok && in >= 0 && ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    m_ok = m_ok && in >= 0 && ::fstat(in, &info) == 0 && S_ISREG(info.st_mode) && reserve(m_descriptor, info.st_size);
     constexpr qint64 Block = 1 << 20;
-    // The kernel copies a large piece per call far faster than many small ones.
-    constexpr qint64 KernelBlock = qint64(1) << 30;
     bool inKernel = true;
     QByteArray block;
+    qint64 flushed = m_written;
     while (m_ok) {
+        // The disk starts on what is copied while the next piece is; the sync at commit waits.
+        if (m_written - flushed >= Piece) {
+            ::sync_file_range(m_descriptor, flushed, m_written - flushed, SYNC_FILE_RANGE_WRITE);
+            flushed = m_written;
+        }
         if (inKernel) {
             // Never past the room left: the byte after it goes through write, which fails there.
-            const qint64 allowed = m_room < 0 ? KernelBlock : qMin(KernelBlock, m_room - m_written);
+            const qint64 allowed = m_room < 0 ? Piece : qMin(Piece, m_room - m_written);
             if (allowed > 0) {
                 const ssize_t n = ::copy_file_range(in, nullptr, m_descriptor, nullptr, size_t(allowed), 0);
                 if (n > 0) {

@@ -28,7 +28,8 @@ public:
 
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
-    // The whole of a regular file, copied inside the kernel where it can.
+    // The whole of a regular file, copied inside the kernel where it can; a disk without room for
+    // all of it fails the copy before its first byte.
     bool copyFrom(const QString& source);
     // Given to the file before it is renamed; a replaced file keeps its own mode otherwise.
     void setModificationTime(const QDateTime& modified);

@@ -91,6 +91,8 @@ struct Writer
     std::function<QString()> shown = [] { return QString(); };
     // Puts back what a write with room changed besides the file.
     std::function<void()> undo = [] {};
+    // The bytes a write with room leaves, where they are known beforehand.
+    std::optional<QByteArray> written;
 };
 
 enum class Point
@@ -165,9 +167,11 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
                 {question, title.arg("Could Not Be")},
                 {question, title.arg("Successfully")}};
     }
-    if (name == "overwrite of a paste") {
-        // Three blocks of a copy and a bit.
-        QByteArray bytes(3 * (1 << 20) + 5000, '\0');
+    if (name.startsWith("overwrite of a")) {
+        // Three blocks of a copy read through memory and a bit; the large one is two pieces of a copy
+        // (32 MiB each) and a bit, so that the disk fills in a later piece than the first.
+        const qint64 length = name.contains("large") ? 2 * (qint64(32) << 20) + 5000 : 3 * (1 << 20) + 5000;
+        QByteArray bytes(length, '\0');
         QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
         const QString source = tree.file("from/a.jpg", bytes);
         const QString target = tree.folder("to") + "/a.jpg";
@@ -176,15 +180,17 @@ Writer TestSafeWrites::writerFor(const QString& name, TempTree& tree)
         options.iconType = "CHECKBOX";
         ShowTestList(m_list, {source}, options);
         const QString question = "Do You Want To Overwrite File ? \r" + target;
-        return {target,
-                QByteArray("the old picture"),
-                [this, folder = tree.path("to")] {
-                    ChkBoxValues[0][0] = 1;
-                    m_list.CutCopyChkBoxValues("COPY");
-                    m_list.PasteChkBoxValues(folder);
-                },
-                {question, "File Could Not Be Copied.\r" + target},
-                {question}};
+        Writer writer{target,
+                      QByteArray("the old picture"),
+                      [this, folder = tree.path("to")] {
+                          ChkBoxValues[0][0] = 1;
+                          m_list.CutCopyChkBoxValues("COPY");
+                          m_list.PasteChkBoxValues(folder);
+                      },
+                      {question, "File Could Not Be Copied.\r" + target},
+                      {question}};
+        writer.written = bytes;
+        return writer;
     }
     if (name == "cached thumbnail") {
         const QString picture = tree.file("pics/big.bmp", noisyBmp(300, 200));
@@ -256,8 +262,8 @@ void TestSafeWrites::everyWriterOnAFullDisk_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<Point>("point");
-    for (const char* writer : {"settings", "album", "overwrite of a paste", "cached thumbnail", "saved view",
-                               "wallpaper capture", "pasted picture", "path list"}) {
+    for (const char* writer : {"settings", "album", "overwrite of a paste", "overwrite of a large paste",
+                               "cached thumbnail", "saved view", "wallpaper capture", "pasted picture", "path list"}) {
         QTest::addRow("%s, first byte", writer) << QString(writer) << Point::FirstByte;
         QTest::addRow("%s, half-way", writer) << QString(writer) << Point::Middle;
         QTest::addRow("%s, last byte", writer) << QString(writer) << Point::LastByte;
@@ -315,6 +321,8 @@ void TestSafeWrites::everyWriterOnAFullDisk()
 
     QCOMPARE(writeAnswered(std::nullopt), w.done);
     QCOMPARE(lengthOf(w.target), size + (writer == "path list" ? before : 0));
+    if (w.written)
+        QCOMPARE(hashOf(w.target), QCryptographicHash::hash(*w.written, QCryptographicHash::Sha256));
 }
 
 PIXARO_TEST_MAIN(TestSafeWrites)
