@@ -7,6 +7,7 @@
 #include "viewer/ViewerPicture.h"
 #include "viewer/ViewerState.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPointer>
 #include <QTimer>
@@ -29,6 +30,19 @@ struct Playing
     int roundsLeft = 0;
 };
 Playing playing;
+
+// Only GIF and animated WebP move. Told from the first bytes, which spares every other picture
+// the asking round Qt's readers.
+bool mayMove(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(21);
+    // WebP's extended header flags animation in the byte after its chunk size.
+    return head.startsWith("GIF8") ||
+           (head.size() == 21 && head.startsWith("RIFF") && head.mid(8, 8) == "WEBPVP8X" && (quint8(head[20]) & 0x02));
+}
 
 std::unique_ptr<QImageReader> openFrames(const QString& path)
 {
@@ -89,7 +103,7 @@ void tick()
 void PlayMovingPicture(const QString& path)
 {
     StopMovingPicture();
-    if (!glViewPictureForm)
+    if (!glViewPictureForm || !mayMove(path))
         return;
     auto reader = openFrames(path);
     if (!reader->supportsAnimation() || reader->imageCount() == 1 || reader->read().isNull())
