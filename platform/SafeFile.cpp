@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace SafeFile {
@@ -60,6 +61,26 @@ bool reserve(int descriptor, qint64 size)
         result = ::fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, size);
     while (result != 0 && errno == EINTR);
     return result == 0 || (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
+}
+
+// Freeing the blocks of a large replaced file keeps the disk busy for a while. A handle held on it
+// across the rename lets that happen when the handle closes, in a thread of its own.
+constexpr qint64 LargeReplaced = qint64(64) << 20;
+
+int holdLargeFile(const QByteArray& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < LargeReplaced)
+        return -1;
+    return ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+void releaseAside(int descriptor)
+{
+    if (descriptor >= 0)
+        std::thread([descriptor] { ::close(descriptor); }).detach();
 }
 
 // Some file systems cannot sync at all; that is no failure of the write.
@@ -233,11 +254,13 @@ bool Writer::commit()
     m_descriptor = -1;
     const QByteArray from = encoded(m_temporary);
     const QByteArray to = encoded(m_target);
+    const int replaced = synced && closed && m_existing == Existing::Replace ? holdLargeFile(to) : -1;
     const bool placed =
         synced && closed &&
         (m_existing == Existing::Replace ? ::rename(from.constData(), to.constData()) == 0 : renameKeeping(from, to));
     if (placed)
         m_temporary.clear();
+    releaseAside(replaced);
     discard();
     return placed;
 }
