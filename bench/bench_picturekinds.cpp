@@ -51,12 +51,14 @@ QByteArray detailedDrawing(quint32 seed)
     const auto colour = [&random] { return QColor::fromRgb(random.generate() | 0xFF000000).name(); };
     QString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1600\">\n<defs>\n";
     for (int i = 0; i < 32; ++i) {
-        const QString kind = i % 2 ? "radialGradient" : "linearGradient";
+        // Qt SVG reads a gradient only with its geometry given.
+        const QString kind = i % 2 ? "radialGradient cx=\"0.5\" cy=\"0.5\" r=\"0.6\""
+                                   : "linearGradient x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0.4\"";
         svg += QStringLiteral("<%1 id=\"g%2\"><stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"0.6\" "
-                              "stop-color=\"%4\" stop-opacity=\"0.7\"/><stop offset=\"1\" stop-color=\"%5\"/></%1>\n")
+                              "stop-color=\"%4\" stop-opacity=\"0.7\"/><stop offset=\"1\" stop-color=\"%5\"/></%6>\n")
                    .arg(kind)
                    .arg(i)
-                   .arg(colour(), colour(), colour());
+                   .arg(colour(), colour(), colour(), kind.section(' ', 0, 0));
     }
     svg += "</defs>\n<rect width=\"2400\" height=\"1600\" fill=\"url(#g0)\"/>\n";
     const auto point = [&random] {
