@@ -16,6 +16,7 @@ using Context = std::unique_ptr<heif_context, decltype(&heif_context_free)>;
 using Handle = std::unique_ptr<const heif_image_handle, decltype(&heif_image_handle_release)>;
 using Image = std::unique_ptr<const heif_image, decltype(&heif_image_release)>;
 using Options = std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)>;
+using Nclx = std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)>;
 
 // Sizes as they stand after the file's rotation, which is how libheif reports them.
 QSize sizeOf(const heif_image_handle* handle)
@@ -92,11 +93,13 @@ QList<uint16_t> bt709Curve()
 QColorSpace codedColourSpace(const heif_image_handle* handle)
 {
     heif_color_profile_nclx* nclx = nullptr;
-    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+    const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &nclx);
+    // libheif hands over the profile even when it refuses its values.
+    const Nclx owned(nclx, heif_nclx_color_profile_free);
+    if (error.code != heif_error_Ok || !nclx)
         return {};
     const heif_color_primaries primaries = nclx->color_primaries;
     const heif_transfer_characteristics transfer = nclx->transfer_characteristics;
-    heif_nclx_color_profile_free(nclx);
     QColorSpace space;
     if (primaries == heif_color_primaries_ITU_R_BT_709_5)
         space = QColorSpace(QColorSpace::SRgb);
