@@ -1,7 +1,7 @@
 // The pictures of today, each kind on one core: a page of "LARGE" thumbnails beside the bare
-// library decoding the same files to the same size; a "CACHED" page cold (no cache files) and warm;
-// and what turning a 12-megapixel photograph upright and converting its colours cost beside its
-// decode. Run from a release build:
+// library decoding the same files to the same size (SVG: drawings with detail, rendered by Qt SVG
+// into the cell); a "CACHED" page cold (no cache files) and warm; and what turning a 12-megapixel
+// photograph upright and converting its colours cost beside its decode. Run from a release build:
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_picturekinds
 #include "bench/PhotoLike.h"
 #include "pictures/ColourProfile.h"
@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTransform>
@@ -24,6 +27,7 @@
 #include <jxl/decode.h>
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
+#include <webp/decode.h>
 
 namespace {
 
@@ -39,8 +43,46 @@ const QStringList Kinds{"png", "webp", "tiff", "heic", "avif", "jxl", "dng"};
 const QSize Cell(160, 120);
 constexpr int PageFiles = 6;
 
+// A drawing of 2400 x 1600 with the detail of real ones: gradients, and many filled and stroked
+// curves in turned and faded groups.
+QByteArray detailedDrawing(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const auto colour = [&random] { return QColor::fromRgb(random.generate() | 0xFF000000).name(); };
+    QString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2400\" height=\"1600\">\n<defs>\n";
+    for (int i = 0; i < 32; ++i) {
+        // Qt SVG reads a gradient only with its geometry given.
+        const QString kind = i % 2 ? "radialGradient cx=\"0.5\" cy=\"0.5\" r=\"0.6\""
+                                   : "linearGradient x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0.4\"";
+        svg += QStringLiteral("<%1 id=\"g%2\"><stop offset=\"0\" stop-color=\"%3\"/><stop offset=\"0.6\" "
+                              "stop-color=\"%4\" stop-opacity=\"0.7\"/><stop offset=\"1\" stop-color=\"%5\"/></%6>\n")
+                   .arg(kind)
+                   .arg(i)
+                   .arg(colour(), colour(), colour(), kind.section(' ', 0, 0));
+    }
+    svg += "</defs>\n<rect width=\"2400\" height=\"1600\" fill=\"url(#g0)\"/>\n";
+    const auto point = [&random] {
+        return QStringLiteral("%1 %2").arg(random.bounded(2400)).arg(random.bounded(1600));
+    };
+    for (int group = 0; group < 40; ++group) {
+        svg += QStringLiteral("<g transform=\"rotate(%1 1200 800)\" opacity=\"0.%2\">\n")
+                   .arg(random.bounded(360))
+                   .arg(5 + random.bounded(5));
+        for (int i = 0; i < 50; ++i) {
+            svg +=
+                QStringLiteral("<path d=\"M%1 C%2 %3 %4 S%5 %6 Z\" fill=\"%7\" stroke=\"%8\" stroke-width=\"%9\"/>\n")
+                    .arg(point(), point(), point(), point(), point(), point())
+                    .arg(random.bounded(3) ? QStringLiteral("url(#g%1)").arg(random.bounded(32)) : colour())
+                    .arg(colour())
+                    .arg(1 + random.bounded(6));
+        }
+        svg += "</g>\n";
+    }
+    return (svg + "</svg>\n").toUtf8();
+}
+
 // Six photographs of 2400 x 1600 in the kind, written once; camera files hold them as previews of
-// cameras twice as large.
+// cameras twice as large. SVG pages are drawings of that size.
 const QStringList& page(const QString& kind)
 {
     static QMap<QString, QStringList> pages;
@@ -49,7 +91,9 @@ const QStringList& page(const QString& kind)
         const QString folder = BenchFolder() + '/' + kind;
         QDir().mkpath(folder);
         for (int i = 0; i < PageFiles; ++i) {
-            const QByteArray bytes = PictureKinds::Encode(PhotoLikeImage(2400, 1600, quint32(i + 1)), kind);
+            const QByteArray bytes = kind == "svg"
+                                         ? detailedDrawing(quint32(i + 1))
+                                         : PictureKinds::Encode(PhotoLikeImage(2400, 1600, quint32(i + 1)), kind);
             const QString path = folder + QStringLiteral("/IMG_%1.%2").arg(i).arg(kind);
             QFile file(path);
             if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -129,9 +173,45 @@ QImage rawAlone(QByteArray bytes)
     return image;
 }
 
+QImage webpAlone(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    int width = 0;
+    int height = 0;
+    WebPGetInfo(data, size_t(bytes.size()), &width, &height);
+    QImage image(QSize(width, height).scaled(Cell, Qt::KeepAspectRatio), QImage::Format_ARGB32_Premultiplied);
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    config.options.use_scaling = 1;
+    config.options.scaled_width = image.width();
+    config.options.scaled_height = image.height();
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = image.bits();
+    config.output.u.RGBA.stride = int(image.bytesPerLine());
+    config.output.u.RGBA.size = size_t(image.sizeInBytes());
+    if (WebPDecode(data, size_t(bytes.size()), &config) != VP8_STATUS_OK)
+        qFatal("libwebp failed");
+    return image;
+}
+
+QImage svgAlone(const QString& path)
+{
+    QSvgRenderer renderer(path);
+    QImage image(renderer.defaultSize().scaled(Cell, Qt::KeepAspectRatio), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
 // The floor: the kind's own library, asked for the cell's size where it can shrink while decoding.
 QImage bareDecode(const QString& kind, const QString& path)
 {
+    if (kind == "webp")
+        return webpAlone(bytesOf(path));
+    if (kind == "svg")
+        return svgAlone(path);
     if (kind == "heic" || kind == "avif")
         return heifAlone(bytesOf(path));
     if (kind == "jxl")
@@ -250,6 +330,9 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("CachedPageWarm/" + name).c_str(), CachedPage, kind, true)
             ->Unit(benchmark::kMillisecond);
     }
+    // Drawings are shown drawn afresh, so only their page is measured.
+    benchmark::RegisterBenchmark("LargePage/svg", LargePage, QString("svg"))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BareLibraryPage/svg", BareLibraryPage, QString("svg"))->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeTwelveMegapixelsAlone", DecodeTwelveMegapixelsAlone)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadTwelveMegapixels", LoadTwelveMegapixels)

@@ -3,6 +3,9 @@
 #include "pictures/ColourProfile.h"
 #include "pictures/PictureBudget.h"
 
+#include <QColorSpace>
+
+#include <cmath>
 #include <libheif/heif.h>
 #include <memory>
 #include <vector>
@@ -13,6 +16,7 @@ using Context = std::unique_ptr<heif_context, decltype(&heif_context_free)>;
 using Handle = std::unique_ptr<const heif_image_handle, decltype(&heif_image_handle_release)>;
 using Image = std::unique_ptr<const heif_image, decltype(&heif_image_release)>;
 using Options = std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)>;
+using Nclx = std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)>;
 
 // Sizes as they stand after the file's rotation, which is how libheif reports them.
 QSize sizeOf(const heif_image_handle* handle)
@@ -71,6 +75,52 @@ QByteArray iccProfileOf(const heif_image_handle* handle)
     return icc;
 }
 
+// The curve that BT.709, BT.601 and BT.2020 cameras encode with, undone. Qt 6.4 names no such curve,
+// so it goes as a table.
+QList<uint16_t> bt709Curve()
+{
+    QList<uint16_t> table(1024);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const double coded = double(i) / double(table.size() - 1);
+        const double linear = coded < 0.081 ? coded / 4.5 : std::pow((coded + 0.099) / 1.099, 1 / 0.45);
+        table[i] = uint16_t(std::lround(linear * 65535));
+    }
+    return table;
+}
+
+// The colour space given by coded primaries and transfer characteristics instead of an ICC profile,
+// as phones write Display P3. Invalid for what Qt cannot express: such pictures are taken as sRGB.
+QColorSpace codedColourSpace(const heif_image_handle* handle)
+{
+    heif_color_profile_nclx* nclx = nullptr;
+    const heif_error error = heif_image_handle_get_nclx_color_profile(handle, &nclx);
+    // libheif hands over the profile even when it refuses its values.
+    const Nclx owned(nclx, heif_nclx_color_profile_free);
+    if (error.code != heif_error_Ok || !nclx)
+        return {};
+    const heif_color_primaries primaries = nclx->color_primaries;
+    const heif_transfer_characteristics transfer = nclx->transfer_characteristics;
+    QColorSpace space;
+    if (primaries == heif_color_primaries_ITU_R_BT_709_5)
+        space = QColorSpace(QColorSpace::SRgb);
+    else if (primaries == heif_color_primaries_SMPTE_EG_432_1)
+        space = QColorSpace(QColorSpace::DisplayP3);
+    else if (primaries == heif_color_primaries_ITU_R_BT_2020_2_and_2100_0)
+        space = QColorSpace(QPointF(0.3127, 0.3290), QPointF(0.708, 0.292), QPointF(0.170, 0.797),
+                            QPointF(0.131, 0.046), QColorSpace::TransferFunction::SRgb);
+    else
+        return {};
+    switch (transfer) {
+    case heif_transfer_characteristic_IEC_61966_2_1: return space;
+    case heif_transfer_characteristic_linear: return space.withTransferFunction(QColorSpace::TransferFunction::Linear);
+    case heif_transfer_characteristic_ITU_R_BT_709_5:
+    case heif_transfer_characteristic_ITU_R_BT_601_6:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_10bit:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_12bit: return space.withTransferFunction(bt709Curve());
+    default: return {};
+    }
+}
+
 } // namespace
 
 bool IsHeif(const QByteArray& head)
@@ -96,8 +146,11 @@ Picture DecodeHeif(const QByteArray& bytes, QSize bound)
     const QSize natural = sizeOf(primary.get());
     const Handle thumbnail = thumbnailCovering(primary.get(), bound);
     const heif_image_handle* chosen = thumbnail ? thumbnail.get() : primary.get();
-    const QImage image = decodeHandle(chosen);
+    QImage image = decodeHandle(chosen);
     if (image.isNull())
         return {};
-    return Picture(ImageInSrgb(image, iccProfileOf(primary.get())), natural);
+    const QByteArray icc = iccProfileOf(primary.get());
+    if (icc.isEmpty())
+        image.setColorSpace(codedColourSpace(primary.get()));
+    return Picture(ImageInSrgb(image, icc), natural);
 }

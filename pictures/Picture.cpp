@@ -7,6 +7,7 @@
 #include "pictures/Orientation.h"
 #include "pictures/RawDecoder.h"
 #include "pictures/SvgDecoder.h"
+#include "pictures/WebpDecoder.h"
 #include "pictures/metafile/Metafile.h"
 #include "platform/FlatPicture.h"
 #include "platform/SafeFile.h"
@@ -147,6 +148,11 @@ Picture DecodePictureFile(const QString& path, QSize bound)
         // A TIFF named as a camera file is still a TIFF.
         if (!preview.isEmpty())
             return preview;
+    }
+    // Qt's WebP reader decodes the whole picture before it shrinks it; libwebp scales while decoding.
+    if (bound.isValid() && !bound.isEmpty() && IsWebp(head)) {
+        if (std::optional<Picture> thumbnail = DecodeWebpThumbnail(wholeFile(file), bound, ContainerOrientation(path)))
+            return std::move(*thumbnail);
     }
     file.close();
     QImageReader reader(path);

@@ -43,9 +43,9 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPIXARO_FUZZ=ON -DPIXARO_TESTS=OFF >/dev/null
 nice cmake --build "$build" --target make_fuzz_seeds "${targets[@]/#/fuzz_}"
+export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 "$build/tests/fuzz/make_fuzz_seeds" "$build/seeds"
 
-export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
 # Every run writes its input to a file: keep those in memory.
 [[ -d /dev/shm ]] && export TMPDIR=/dev/shm

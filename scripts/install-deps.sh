@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev libqt6test6 qt6-qpa-plugins
   libwmf-dev libuemf-dev
-  qt6-image-formats-plugins qt6-svg-dev libheif-dev libjxl-dev libraw-dev liblcms2-dev libjpeg-dev
+  qt6-image-formats-plugins qt6-svg-dev libheif-dev libjxl-dev libraw-dev liblcms2-dev libjpeg-dev libwebp-dev
   libheif-examples libjxl-tools
   fonts-liberation fonts-dejavu-core fontconfig fonts-urw-base35
   libbenchmark-dev

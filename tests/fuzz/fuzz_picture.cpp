@@ -1,7 +1,8 @@
 // Picture loading as the viewer and the thumbnail views run it: the trailer test for the names
 // that get it, decoding by content under the program's allocation limit (every decoder: Qt's,
 // HEIF, JPEG XL, SVG, and camera previews under a camera file's name), a bounded decode for a
-// large thumbnail and, for files large enough, the cached thumbnail written and read back.
+// large thumbnail (WebP's through libwebp's scaling) and, for files large enough, the cached
+// thumbnail written and read back.
 #include "pictures/PictureLoading.h"
 #include "pictures/Thumbnails.h"
 #include "platform/FileSystem.h"

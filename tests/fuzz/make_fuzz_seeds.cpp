@@ -12,6 +12,7 @@
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PictureKinds.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -71,6 +72,16 @@ void pictureSeeds()
         write("picture", QStringLiteral("%1.%1").arg(kind), PictureKinds::Encode(small, kind));
     write("picture", "turned jpeg.jpg", PictureKinds::JpegWithOrientation(small, 6));
     write("picture", "turned png.png", PictureKinds::PngWithOrientation(small, 7));
+    // Larger than the fuzzed thumbnails' bound, so that libwebp scales it.
+    write("picture", "webp larger than a cell.webp", PictureKinds::Encode(checkerboard(480, 320), "webp"));
+    write("picture", "turned webp.webp", PictureKinds::WebpWithOrientation(small, 6));
+    write("picture", "webp with profile.webp",
+          PictureKinds::WebpWithProfile(small, QColorSpace(QColorSpace::DisplayP3).iccProfile()));
+    write("picture", "animated webp.webp",
+          PictureKinds::AnimatedWebp(small.size(), {{QPoint(0, 0), small}, {QPoint(4, 2), checkerboard(12, 8)}}));
+    write("picture", "animated webp, first frame a part.webp",
+          PictureKinds::AnimatedWebp(small.size(), {{QPoint(2, 2), checkerboard(12, 8)}, {QPoint(0, 0), small}}));
+    write("picture", "heic coded display p3.heic", PictureKinds::HeifWithCodedColour(small, 12, 13));
 }
 
 void metafileSeeds()

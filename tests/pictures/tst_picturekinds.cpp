@@ -100,6 +100,24 @@ void verifyBlocks(const QImage& seen, const QImage& expected, int tolerance)
     }
 }
 
+// The same, in a picture shrunk to any size: each block's colour is looked for at its centre.
+void verifyShrunkBlocks(const QImage& seen, const QImage& expected, int tolerance)
+{
+    QVERIFY(!seen.isNull());
+    for (int y = 8; y < expected.height(); y += 16) {
+        for (int x = 8; x < expected.width(); x += 16) {
+            const QRgb colour = colourAt(seen, double(x) / expected.width(), double(y) / expected.height());
+            QVERIFY2(distance(colour, expected.pixel(x, y)) <= tolerance,
+                     qPrintable(QStringLiteral("block at (%1, %2) shrunk to %3 x %4: %5, expected %6")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(seen.width())
+                                    .arg(seen.height())
+                                    .arg(describe(colour), describe(expected.pixel(x, y)))));
+        }
+    }
+}
+
 // What lcms2 makes of 8-bit RGB pixels in the given profile, converted to sRGB.
 QImage throughLcms(const QImage& image, const QByteArray& icc)
 {
@@ -113,6 +131,25 @@ QImage throughLcms(const QImage& image, const QByteArray& icc)
     cmsCloseProfile(srgb);
     cmsCloseProfile(source);
     return converted;
+}
+
+// BT.2020's primaries with the BT.709 camera curve, as lcms2 builds them: the parametric curve
+// (a * v + b)^g above d and c * v below it is that curve undone.
+QByteArray bt2020Profile()
+{
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries{{0.708, 0.292, 1.0}, {0.170, 0.797, 1.0}, {0.131, 0.046, 1.0}};
+    const double curveParameters[] = {1 / 0.45, 1 / 1.099, 0.099 / 1.099, 1 / 4.5, 0.081};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, curveParameters);
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray icc(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, icc.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+    return icc;
 }
 
 // A printer's CMYK profile made with lcms2: a table from ink to Lab, the inks mixed by the plain
@@ -202,6 +239,8 @@ class TestPictureKinds : public PixaroTest
 private slots:
     void kindDecodesEverywhere_data();
     void kindDecodesEverywhere();
+    void animatedWebpShowsItsFirstFrame_data();
+    void animatedWebpShowsItsFirstFrame();
     void orientation_data();
     void orientation();
     void turnedJpegHasEveryPixelInPlace();
@@ -269,11 +308,44 @@ void TestPictureKinds::kindDecodesEverywhere()
     verifyHalves(ThumbnailPicture(path, "CACHED"), tolerance + 8, "cached thumbnail read back");
 }
 
+void TestPictureKinds::animatedWebpShowsItsFirstFrame_data()
+{
+    QTest::addColumn<PictureKinds::Frames>("frames");
+    QTest::addColumn<bool>("rightHalfDrawn");
+    const QImage picture = sample(320, 240);
+    const QImage second = picture.convertToFormat(QImage::Format_ARGB32).mirrored(true, true);
+    QTest::newRow("first frame fills the canvas")
+        << PictureKinds::Frames{{QPoint(0, 0), picture}, {QPoint(0, 0), second}} << true;
+    QTest::newRow("first frame fills the left half")
+        << PictureKinds::Frames{{QPoint(0, 0), picture.copy(0, 0, 160, 240)}, {QPoint(0, 0), second}} << false;
+}
+
+void TestPictureKinds::animatedWebpShowsItsFirstFrame()
+{
+    QFETCH(PictureKinds::Frames, frames);
+    QFETCH(bool, rightHalfDrawn);
+    TempTree tree;
+    const QString path = tree.file("moving.webp", PictureKinds::AnimatedWebp(QSize(320, 240), frames));
+
+    for (const QSize bound : {QSize(), QSize(100, 75)}) {
+        const Picture picture = LoadPictureFile(path, bound);
+        QCOMPARE(picture.naturalSize(), QSize(320, 240));
+        QCOMPARE(picture.image().size(), bound.isValid() ? bound : QSize(320, 240));
+        QVERIFY(distance(colourAt(picture.image(), 0.25, 0.25), Red) <= 2);
+        // Where the first frame draws nothing, the canvas is still transparent.
+        const QRgb right = colourAt(picture.image(), 0.75, 0.25);
+        if (rightHalfDrawn)
+            QVERIFY2(distance(right, Blue) <= 2 && qAlpha(right) == 255, qPrintable(describe(right)));
+        else
+            QCOMPARE(qAlpha(right), 0);
+    }
+}
+
 void TestPictureKinds::orientation_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("orientation");
-    for (const char* kind : {"jpeg", "png", "dng"}) {
+    for (const char* kind : {"jpeg", "png", "webp", "dng"}) {
         for (int orientation = 1; orientation <= 8; ++orientation) {
             // A camera stores only these four.
             if (QByteArray(kind) == "dng" && orientation != 1 && orientation != 3 && orientation != 6 &&
@@ -296,6 +368,8 @@ void TestPictureKinds::orientation()
         bytes = PictureKinds::JpegWithOrientation(stored, orientation);
     else if (kind == "png")
         bytes = PictureKinds::PngWithOrientation(stored, orientation);
+    else if (kind == "webp")
+        bytes = PictureKinds::WebpWithOrientation(stored, orientation);
     else
         bytes = PictureKinds::Dng(jpegOf(stored), 48, 32, orientation);
     TempTree tree;
@@ -303,12 +377,14 @@ void TestPictureKinds::orientation()
 
     const Picture picture = LoadPictureFile(path);
     QCOMPARE(picture.naturalSize(), upright.size());
-    verifyBlocks(picture.image(), upright, kind == "png" ? 0 : 24);
+    const int tolerance = kind == "png" || kind == "webp" ? 0 : 24;
+    verifyBlocks(picture.image(), upright, tolerance);
 
     // Shrunk while decoding, the picture keeps its upright shape.
     const Picture small = LoadPictureFile(path, QSize(24, 24));
     QCOMPARE(small.naturalSize(), upright.size());
     QCOMPARE(small.image().size(), upright.size().scaled(QSize(24, 24), Qt::KeepAspectRatio));
+    verifyShrunkBlocks(small.image(), upright, tolerance + 8);
 }
 
 // Turned while decoding, a band of rows at a time: every pixel lands where turning the stored
@@ -372,35 +448,63 @@ void TestPictureKinds::svgIsDrawnAtTheShownSize()
 
 void TestPictureKinds::colourProfile_data()
 {
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QColorSpace>("space");
-    QTest::newRow("Adobe RGB JPEG") << "JPEG" << QColorSpace(QColorSpace::AdobeRgb);
-    QTest::newRow("Display P3 PNG") << "PNG" << QColorSpace(QColorSpace::DisplayP3);
-    QTest::newRow("ProPhoto TIFF") << "TIFF" << QColorSpace(QColorSpace::ProPhotoRgb);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("held");
+    QTest::addColumn<QImage>("expected");
+    QTest::addColumn<int>("tolerance");
+
+    // Profiles written by Qt's writers and ours: the pixels as the file holds them, and what lcms2
+    // makes of them with the file's own profile.
+    const auto written = [](const QColorSpace& space, const char* format) {
+        QImage stored = blocks();
+        stored.setColorSpace(space);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        stored.save(&buffer, format, 100);
+        return bytes;
+    };
+    const auto profiled = [](const char* row, const QString& name, const QByteArray& bytes) {
+        QImage held;
+        held.loadFromData(bytes);
+        QTest::newRow(row) << name << bytes << held << throughLcms(held, held.colorSpace().iccProfile()) << 3;
+    };
+    profiled("Adobe RGB JPEG", "profiled.jpg", written(QColorSpace::AdobeRgb, "JPEG"));
+    profiled("Display P3 PNG", "profiled.png", written(QColorSpace::DisplayP3, "PNG"));
+    profiled("ProPhoto TIFF", "profiled.tif", written(QColorSpace::ProPhotoRgb, "TIFF"));
+    profiled("Display P3 WebP", "profiled.webp",
+             PictureKinds::WebpWithProfile(blocks(), QColorSpace(QColorSpace::DisplayP3).iccProfile()));
+
+    // HEIF whose colours are given by code, without a profile: Display P3 as phones write it (its
+    // saturated colours lie beyond sRGB), BT.2020 with the camera curve, and sRGB, which stays.
+    QImage inP3 = blocks();
+    inP3.setColorSpace(QColorSpace::DisplayP3);
+    QTest::newRow("Display P3 HEIF by code") << "coded.heic" << PictureKinds::HeifWithCodedColour(blocks(), 12, 13)
+                                             << blocks() << inP3.convertedToColorSpace(QColorSpace::SRgb) << 8;
+    QTest::newRow("BT.2020 HEIF by code") << "coded.heic" << PictureKinds::HeifWithCodedColour(blocks(), 9, 1)
+                                          << blocks() << throughLcms(blocks(), bt2020Profile()) << 8;
+    QTest::newRow("sRGB HEIF by code") << "coded.heic" << PictureKinds::HeifWithCodedColour(blocks(), 1, 13) << blocks()
+                                       << blocks() << 8;
 }
 
 void TestPictureKinds::colourProfile()
 {
-    QFETCH(QString, format);
-    QFETCH(QColorSpace, space);
-
-    QImage stored = blocks();
-    stored.setColorSpace(space);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(stored.save(&buffer, format.toLatin1(), 100));
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, held);
+    QFETCH(QImage, expected);
+    QFETCH(int, tolerance);
+    QVERIFY(!bytes.isEmpty());
+    // Each row's conversion shows, but for sRGB's, which has none.
+    const bool srgb = QByteArray(QTest::currentDataTag()).startsWith("sRGB");
+    QCOMPARE(distance(expected.pixel(8, 8), held.pixel(8, 8)) > 10, !srgb);
     TempTree tree;
-    const QString path = tree.file("profiled." + format.toLower(), bytes);
+    const QString path = tree.file(name, bytes);
 
-    // The pixels as the file holds them, and what lcms2 makes of them with the file's own profile.
-    QImage held;
-    QVERIFY(held.loadFromData(bytes));
-    QVERIFY(held.colorSpace().isValid());
-    const QImage expected = throughLcms(held, held.colorSpace().iccProfile());
-    QVERIFY(distance(expected.pixel(8, 8), held.pixel(8, 8)) > 10);
-
-    verifyBlocks(LoadPictureFile(path).image(), expected, 3);
+    verifyBlocks(LoadPictureFile(path).image(), expected, tolerance);
+    // A thumbnail too, whichever way its kind is shrunk.
+    verifyShrunkBlocks(LoadPictureFile(path, QSize(24, 24)).image(), expected, tolerance + 4);
 }
 
 void TestPictureKinds::cmykJpegThroughItsProfile()

@@ -241,7 +241,7 @@ QList<Sample> kindsOfTodayBroken()
         samples.append({name + " cut in half." + name, bytes.left(bytes.size() / 2), cutShows.value(name)});
         samples.append(
             {name + " header byte flipped." + name, withByteFlipped(bytes, headerByte.value(name)), Placeholder});
-        if (name != "webp" && name != "jxl")
+        if (name != "jxl")
             samples.append(
                 {name + " 65535 x 65535." + name, PictureKinds::Claiming(bytes, name, 65535, 65535), Placeholder});
     }

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cstring>
+#include <libheif/heif.h>
+
 namespace PictureKinds {
 
 namespace {
@@ -120,6 +123,66 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
     return chunk + QByteArray(crcBytes, 4);
 }
 
+// WebP: a RIFF file of little-endian chunks, each padded to an even length.
+QByteArray riffChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk = type + QByteArray(4, '\0');
+    qToLittleEndian<quint32>(quint32(data.size()), chunk.data() + 4);
+    chunk += data;
+    return data.size() & 1 ? chunk + '\0' : chunk;
+}
+
+QByteArray webpFile(const QByteArray& chunks)
+{
+    QByteArray file("RIFF\0\0\0\0WEBP", 12);
+    qToLittleEndian<quint32>(quint32(4 + chunks.size()), file.data() + 4);
+    return file + chunks;
+}
+
+QByteArray little24(quint32 value)
+{
+    const char bytes[] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF)};
+    return QByteArray(bytes, 3);
+}
+
+constexpr quint8 WebpIcc = 0x20;
+constexpr quint8 WebpAlpha = 0x10;
+constexpr quint8 WebpExif = 0x08;
+constexpr quint8 WebpAnimation = 0x02;
+
+// The header chunk of the extended format, which says what follows and the canvas's size.
+QByteArray webpExtendedHeader(quint8 flags, quint32 width, quint32 height)
+{
+    return riffChunk("VP8X", char(flags) + QByteArray(3, '\0') + little24(width - 1) + little24(height - 1));
+}
+
+// The chunks that hold a WebP's picture (its alpha and its bitstream), without the container's
+// other chunks.
+QByteArray webpPictureChunks(const QByteArray& file)
+{
+    QByteArray chunks;
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const quint32 length = qFromLittleEndian<quint32>(file.constData() + at + 4);
+        const qsizetype whole = 8 + qsizetype(length) + (length & 1);
+        const QByteArray type = file.mid(at, 4);
+        if (type == "ALPH" || type == "VP8 " || type == "VP8L")
+            chunks += file.mid(at, whole);
+        at += whole;
+    }
+    return chunks;
+}
+
+QByteArray losslessWebpChunks(const QImage& image)
+{
+    return webpPictureChunks(written(image, "WEBP", 100));
+}
+
+heif_error appendTo(heif_context*, const void* data, size_t size, void* bytes)
+{
+    static_cast<QByteArray*>(bytes)->append(static_cast<const char*>(data), qsizetype(size));
+    return {heif_error_Ok, heif_suberror_Unspecified, ""};
+}
+
 } // namespace
 
 QByteArray Dng(const QByteArray& previewJpeg, int rawWidth, int rawHeight, int orientation)
@@ -227,6 +290,74 @@ QByteArray PngWithOrientation(const QImage& image, int orientation)
     return png.left(33) + pngChunk("eXIf", exifOrientation(orientation)) + png.mid(33);
 }
 
+QByteArray WebpWithOrientation(const QImage& image, int orientation)
+{
+    return webpFile(webpExtendedHeader(WebpExif, image.width(), image.height()) + losslessWebpChunks(image) +
+                    riffChunk("EXIF", exifOrientation(orientation)));
+}
+
+QByteArray WebpWithProfile(const QImage& image, const QByteArray& icc)
+{
+    return webpFile(webpExtendedHeader(WebpIcc, image.width(), image.height()) + riffChunk("ICCP", icc) +
+                    losslessWebpChunks(image));
+}
+
+QByteArray AnimatedWebp(QSize canvas, const Frames& frames)
+{
+    // A transparent background, looping for ever.
+    QByteArray chunks = webpExtendedHeader(WebpAnimation | WebpAlpha, canvas.width(), canvas.height()) +
+                        riffChunk("ANIM", QByteArray(6, '\0'));
+    for (const auto& [place, frame] : frames) {
+        // A tenth of a second each; a frame replaces what it covers rather than blending over it.
+        const QByteArray header = little24(place.x() / 2) + little24(place.y() / 2) + little24(frame.width() - 1) +
+                                  little24(frame.height() - 1) + little24(100) + char(0x02);
+        chunks += riffChunk("ANMF", header + losslessWebpChunks(frame));
+    }
+    return webpFile(chunks);
+}
+
+QByteArray HeifWithCodedColour(const QImage& picture, int primaries, int transfer)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    heif_image* image = nullptr;
+    heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    QByteArray bytes;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
+        heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code ==
+            heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code == heif_error_Ok) {
+        int stride = 0;
+        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < rgb.height(); ++y)
+            std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+        heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(primaries));
+        heif_nclx_color_profile_set_transfer_characteristics(nclx, uint16_t(transfer));
+        heif_nclx_color_profile_set_matrix_coefficients(nclx, heif_matrix_coefficients_ITU_R_BT_601_6);
+        nclx->full_range_flag = 1;
+        // The picture's profile is what the file gets; the options' is what its pixels are coded in.
+        heif_image_set_nclx_color_profile(image, nclx);
+        options->output_nclx_profile = nclx;
+        // heif-enc cannot write the profile: libheif leaves it out by default, for another
+        // platform's decoder.
+        options->macOS_compatibility_workaround_no_nclx_profile = 0;
+        heif_encoder_set_lossy_quality(encoder, 95);
+        heif_encoder_set_parameter_string(encoder, "chroma", "444");
+        heif_writer writer{1, appendTo};
+        if (heif_context_encode_image(context, image, encoder, options, nullptr).code != heif_error_Ok ||
+            heif_context_write(context, &writer, &bytes).code != heif_error_Ok)
+            bytes.clear();
+    }
+    heif_encoding_options_free(options);
+    heif_nclx_color_profile_free(nclx);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    return bytes;
+}
+
 namespace {
 
 QByteArray withBig32(QByteArray bytes, qsizetype at, quint32 value)
@@ -284,6 +415,8 @@ QByteArray Claiming(const QByteArray& bytes, const QString& kind, quint32 width,
             heif = withBig32(withBig32(heif, at + 8, width), at + 12, height);
         return heif;
     }
+    if (kind == "webp")
+        return webpFile(webpExtendedHeader(0, width, height) + webpPictureChunks(bytes));
     if (kind == "svg") {
         QString svg = QString::fromUtf8(bytes);
         svg.replace(QRegularExpression("<svg([^>]*) width=\"\\d+\" height=\"\\d+\""),

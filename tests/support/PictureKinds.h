@@ -5,7 +5,7 @@
 #include <QString>
 
 // Picture files of the kinds of today, made at test time by our own writers or by Debian's
-// encoders (heif-enc, cjxl), so that no sample file is kept.
+// encoders (heif-enc, cjxl, libheif's encoder), so that no sample file is kept.
 namespace PictureKinds {
 
 // The picture as a file of that kind: "png", "webp", "tiff", "heic", "avif", "jxl", "svg" (the
@@ -17,12 +17,25 @@ QByteArray Encode(const QImage& image, const QString& kind);
 // is orientation.
 QByteArray Dng(const QByteArray& previewJpeg, int rawWidth, int rawHeight, int orientation = 1);
 
-// A JPEG or PNG carrying an EXIF orientation tag.
+// A JPEG, PNG or WebP carrying an EXIF orientation tag.
 QByteArray JpegWithOrientation(const QImage& image, int orientation);
 QByteArray PngWithOrientation(const QImage& image, int orientation);
+QByteArray WebpWithOrientation(const QImage& image, int orientation);
+
+// A lossless WebP in the extended format holding an ICC profile.
+QByteArray WebpWithProfile(const QImage& image, const QByteArray& icc);
+// An animated lossless WebP: each frame drawn at its place on a transparent canvas of that size.
+// Places are even, as the format stores them halved.
+using Frames = QList<QPair<QPoint, QImage>>;
+QByteArray AnimatedWebp(QSize canvas, const Frames& frames);
+
+// A HEIF whose colours are given by coded primaries and transfer characteristics (no ICC profile),
+// written by libheif's encoder; empty when it failed.
+QByteArray HeifWithCodedColour(const QImage& image, int primaries, int transfer);
 
 // The file with every size its header gives set to width x height: PNG (its header chunk, CRC
-// mended), TIFF and DNG (every directory's width and length), HEIF (every spatial extent) and SVG.
+// mended), TIFF and DNG (every directory's width and length), HEIF (every spatial extent), SVG and
+// WebP (in the extended format, whose canvas may claim more than the picture inside holds).
 QByteArray Claiming(const QByteArray& bytes, const QString& kind, quint32 width, quint32 height);
 
 // How the stored pixels look once turned upright by an EXIF orientation, computed pixel by pixel
