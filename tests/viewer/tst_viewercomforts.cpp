@@ -10,6 +10,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
+#include "tests/support/PictureKinds.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
 #include "tests/support/TestMain.h"
@@ -134,6 +135,7 @@ private slots:
     void reductionAveragesFineDetail();
     void metafileLinesStaySharpWhenEnlarged();
     void animatedGifPlaysAtItsDelays();
+    void animatedWebpPlaysAndStillWebpStands();
     void animationEndsWhereTheFileSaysAndStopsOnStepping();
     void toolsActOnTheFrameShown();
 
@@ -334,6 +336,32 @@ void TestViewerComforts::animatedGifPlaysAtItsDelays()
     QVERIFY(showsColour(Qt::red));
     clock.advance(50);
     QVERIFY(showsColour(Qt::green));
+}
+
+// Told from the header: a WebP with its animation flag plays, a still one (in the same extended
+// format) does not.
+void TestViewerComforts::animatedWebpPlaysAndStillWebpStands()
+{
+    FakeClock clock;
+    TempTree tree;
+    PictureKinds::Frames frames;
+    for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green)}) {
+        QImage frame(16, 16, QImage::Format_ARGB32);
+        frame.fill(colour);
+        frames.append({QPoint(0, 0), frame});
+    }
+    const QString moving = tree.file("pics/moving.webp", PictureKinds::AnimatedWebp(QSize(16, 16), frames));
+    const QString still = tree.file("pics/still.webp", PictureKinds::WebpWithOrientation(frames.first().second, 1));
+    ViewerScreen viewer({moving, still}, moving);
+    QCOMPARE(centreColour(), QColor(Qt::red));
+    QVERIFY(MovingPicturePlays());
+    clock.advance(100);
+    QVERIFY(showsColour(Qt::green));
+
+    ViewerScreen::key(Qt::Key_PageDown);
+    QCOMPARE(glViewCurFile, still);
+    QVERIFY(!MovingPicturePlays());
+    QCOMPARE(centreColour(), QColor(Qt::red));
 }
 
 void TestViewerComforts::animationEndsWhereTheFileSaysAndStopsOnStepping()
