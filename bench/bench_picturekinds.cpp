@@ -27,6 +27,7 @@
 #include <jxl/decode.h>
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
+#include <sys/resource.h>
 #include <webp/decode.h>
 
 namespace {
@@ -286,11 +287,21 @@ void DecodeTwelveMegapixelsAlone(benchmark::State& state)
 
 // The program's decoding of the plain photograph and of the turned one in Adobe RGB: the
 // difference is what turning and converting cost a JPEG, which does both while decoding.
+// A JPEG converts and places each band on another thread while it decodes the next: the CPU column
+// counts only this thread, all_threads_cpu_ms every thread of the process.
 void LoadTwelveMegapixels(benchmark::State& state)
 {
     const QString& path = twelveMegapixels(state.range(0) == 1);
+    const auto processCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    };
+    const double before = processCpuMs();
     for (auto _ : state)
         benchmark::DoNotOptimize(DecodePictureFile(path));
+    state.counters["all_threads_cpu_ms"] = (processCpuMs() - before) / double(state.iterations());
 }
 
 // Each step alone on a decoded picture, as the other kinds take them.

@@ -5,6 +5,8 @@
 #include "pictures/PictureBudget.h"
 
 #include <QFile>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
 #include <algorithm>
@@ -123,17 +125,19 @@ void placeBand(const QImage& band, int rows, int firstRow, int orientation, QIma
 }
 
 // What the decoding hands over, and the buffers it works in: kept out of the function that
-// jumps, whose own objects must need no destructor.
+// jumps, whose own objects must need no destructor. Two bands: while one is converted and placed
+// on another thread, the next is decoded into the other.
 struct Decoding
 {
     QSize bound;
     QSize natural;
     int orientation = UprightOrientation;
-    QImage band;
-    QImage cmykBand;
+    QImage bands[2];
+    QImage cmykBands[2];
     QImage upright;
     std::unique_ptr<SrgbConversion> colours;
     std::unique_ptr<CmykConversion> inks;
+    QFuture<void> placing;
 };
 
 // Sets what the header says up for decoding: orientation, profiles, the output's shape.
@@ -177,23 +181,28 @@ bool allocate(const jpeg_decompress_struct& info, Decoding& d)
 {
     const QSize stored(int(info.output_width), int(info.output_height));
     d.upright = QImage(OrientedSize(stored, d.orientation), QImage::Format_RGB32);
-    d.band = QImage(stored.width(), BandRows, QImage::Format_RGB32);
-    if (d.inks)
-        d.cmykBand = QImage(stored.width(), BandRows, QImage::Format_RGB32);
-    return !d.upright.isNull() && !d.band.isNull() && (!d.inks || !d.cmykBand.isNull());
+    for (int i = 0; i < 2; ++i) {
+        d.bands[i] = QImage(stored.width(), BandRows, QImage::Format_RGB32);
+        if (d.inks)
+            d.cmykBands[i] = QImage(stored.width(), BandRows, QImage::Format_RGB32);
+        if (d.bands[i].isNull() || (d.inks && d.cmykBands[i].isNull()))
+            return false;
+    }
+    return !d.upright.isNull();
 }
 
-void finishBand(int rows, int firstRow, Decoding& d)
+void finishBand(int which, int rows, int firstRow, Decoding& d)
 {
+    QImage& band = d.bands[which];
     if (d.inks) {
         for (int r = 0; r < rows; ++r)
-            d.inks->apply(d.cmykBand.constScanLine(r), reinterpret_cast<QRgb*>(d.band.scanLine(r)), d.band.width());
+            d.inks->apply(d.cmykBands[which].constScanLine(r), reinterpret_cast<QRgb*>(band.scanLine(r)), band.width());
     } else if (d.colours->changesPixels()) {
         // The band's rows, converted where they lie.
-        QImage decoded(d.band.bits(), d.band.width(), rows, d.band.bytesPerLine(), QImage::Format_RGB32);
+        QImage decoded(band.bits(), band.width(), rows, band.bytesPerLine(), QImage::Format_RGB32);
         d.colours->apply(decoded);
     }
-    placeBand(d.band, rows, firstRow, d.orientation, d.upright);
+    placeBand(band, rows, firstRow, d.orientation, d.upright);
 }
 
 // The libjpeg part, kept free of objects with destructors between setjmp and longjmp.
@@ -205,6 +214,7 @@ bool decode(const QByteArray& bytes, Decoding& d)
     error.manager.error_exit = jumpOut;
     error.manager.emit_message = stayQuiet;
     if (setjmp(error.jump)) {
+        d.placing.waitForFinished();
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -219,16 +229,18 @@ bool decode(const QByteArray& bytes, Decoding& d)
     jpeg_start_decompress(&info);
     if (!allocate(info, d))
         longjmp(error.jump, 1);
-    QImage& target = d.inks ? d.cmykBand : d.band;
-    while (info.output_scanline < info.output_height) {
+    for (int which = 0; info.output_scanline < info.output_height; which ^= 1) {
+        QImage& target = d.inks ? d.cmykBands[which] : d.bands[which];
         const int firstRow = int(info.output_scanline);
         int rows = 0;
         while (rows < BandRows && info.output_scanline < info.output_height) {
             JSAMPROW row = target.scanLine(rows);
             rows += int(jpeg_read_scanlines(&info, &row, 1));
         }
-        finishBand(rows, firstRow, d);
+        d.placing.waitForFinished();
+        d.placing = QtConcurrent::run([&d, which, rows, firstRow] { finishBand(which, rows, firstRow, d); });
     }
+    d.placing.waitForFinished();
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
