@@ -84,5 +84,5 @@ std::optional<Picture> DecodeWebpThumbnail(const QByteArray& bytes, QSize bound,
     WebPDemuxReleaseIterator(&frame);
     if (image.isNull())
         return std::nullopt;
-    return Picture(ImageInSrgb(OrientedImage(image, orientation), iccProfileOf(demuxer.get())), natural);
+    return Picture(ImageInSrgb(OrientedImage(std::move(image), orientation), iccProfileOf(demuxer.get())), natural);
 }

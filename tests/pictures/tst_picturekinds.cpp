@@ -133,6 +133,17 @@ QImage throughLcms(const QImage& image, const QByteArray& icc)
     return converted;
 }
 
+// The profile as ICC bytes; the profile is closed.
+QByteArray closedProfileBytes(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray icc(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, icc.data(), &size);
+    cmsCloseProfile(profile);
+    return icc;
+}
+
 // BT.2020's primaries with the BT.709 camera curve, as lcms2 builds them: the parametric curve
 // (a * v + b)^g above d and c * v below it is that curve undone.
 QByteArray bt2020Profile()
@@ -142,12 +153,7 @@ QByteArray bt2020Profile()
     const double curveParameters[] = {1 / 0.45, 1 / 1.099, 0.099 / 1.099, 1 / 4.5, 0.081};
     cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, curveParameters);
     cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&d65, &primaries, curves);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray icc(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, icc.data(), &size);
-    cmsCloseProfile(profile);
+    const QByteArray icc = closedProfileBytes(cmsCreateRGBProfile(&d65, &primaries, curves));
     cmsFreeToneCurve(curve);
     return icc;
 }
@@ -182,12 +188,8 @@ QByteArray printerProfile()
     cmsSetPCS(printer, cmsSigLabData);
     cmsWriteTag(printer, cmsSigMediaWhitePointTag, cmsD50_XYZ());
     cmsWriteTag(printer, cmsSigAToB0Tag, pipeline);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(printer, nullptr, &size);
-    QByteArray icc(qsizetype(size), '\0');
-    cmsSaveProfileToMem(printer, icc.data(), &size);
+    const QByteArray icc = closedProfileBytes(printer);
     cmsPipelineFree(pipeline);
-    cmsCloseProfile(printer);
     cmsDeleteTransform(toLab);
     cmsCloseProfile(lab);
     cmsCloseProfile(srgb);
