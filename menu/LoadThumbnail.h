@@ -5,7 +5,7 @@
 
 class ImageControl;
 
-// Shows in an image control the picture that stands for a file (see ThumbnailPicture), taken
-// ready-made from the page's prefetch when it is there. Other views leave the control as it is.
+// Shows in an image control, at once, the picture that stands for a file (see ThumbnailPicture);
+// other views leave the control as it is. A list page takes its thumbnails from PagePrefetch.
 void LoadThumbnail(ImageControl& image, const QString& path, const QString& view, QSize fitInto = QSize());
 void LoadCachedThumbnail(const QString& path, ImageControl& image);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/ControlArrays.h"
+#include "pictures/PictureJobs.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -58,6 +61,11 @@ inline std::vector<std::vector<quint8>> ChkBoxValues;
 class MenuClass
 {
 public:
+    MenuClass() = default;
+    MenuClass(const MenuClass&) = default;
+    MenuClass& operator=(const MenuClass&) = default;
+    ~MenuClass();
+
     quint8 MenuIsLoadedYN = 0;
     qint16 MenuLastKey = 0;
     quint8 moAllChkBoxesSelectedYN = 0;
@@ -189,6 +197,8 @@ private:
     qint16 CurRow = 1;
     qint16 CurFldNo = 0;
     qint32 PrevThumbCi = 0;
+    qint32 PageDirection = 1; // the way the page last moved, where the next page is made ahead
+    QMetaObject::Connection ThumbnailArrivals;
     double MenuLeft = 0, MenuTop = 0, MenuWidth = 0, MenuHeight = 0;
     qint16 RowHeight = 0, TitleHeight = 0, RowsPerPage = 0;
     qint32 VBarWidth = 0, HBarHeight = 0;
@@ -226,7 +236,11 @@ private:
     Label* rowCell(int k, int f);
     void writeCellCaption(int k, int f, Label& label);
     void refreshCellThumbnail(int k, int f, const Label& label);
-    void PrefetchPageThumbnails();
+    // Thumbnails
+    QList<ThumbnailRequest> pageThumbnailRequests(qint32 top, bool onlyNew) const;
+    void requestPageThumbnails();
+    void thumbnailArrived(const ThumbnailRequest& request);
+    void prepareNextPageWhenComplete();
     QSize thumbnailBound(const Label& label) const;
     QString CellText(int f) const;
     QString cellTextAt(int f, qint32 r) const;

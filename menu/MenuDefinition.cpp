@@ -278,4 +278,5 @@ void MenuClass::UnLoadMenuClass()
     }
     InputForm = nullptr;
     MenuForm = nullptr;
+    QObject::disconnect(ThumbnailArrivals);
 }

@@ -4,9 +4,7 @@
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
 #include "framework/controls/LineControl.h"
-#include "menu/LoadThumbnail.h"
 #include "menu/MenuClass.h"
-#include "pictures/PagePrefetch.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
@@ -21,8 +19,6 @@ namespace {
 
 // A list button picture that is not among the stock icons: the button shows none.
 constexpr int NoStockIcon = 111;
-
-const char* const PathTag = "Tag";
 
 } // namespace
 
@@ -55,41 +51,23 @@ void MenuClass::MoveCurrent(const QString& where)
 
 void MenuClass::FillPage()
 {
+    const qint32 previousTop = TopRec;
     TopRec = Ci;
     MoveCurrent("");
     CurRow = 1;
+    if (TopRec != previousTop)
+        PageDirection = TopRec > previousTop ? 1 : -1;
     if (isThumbnailList())
-        PrefetchPageThumbnails();
+        requestPageThumbnails();
     for (int drawn = 1;; ++drawn) {
         DrawRow(0);
         if (drawn >= RowsPerPage || drawn >= TRec)
             break;
         MoveCurrent("NEXT");
     }
-    DropPrefetchedThumbnails();
+    if (isThumbnailList())
+        prepareNextPageWhenComplete();
     ShowPageCounters();
-}
-
-// The thumbnails the page about to be drawn will load: each cell whose file changed.
-void MenuClass::PrefetchPageThumbnails()
-{
-    QList<ThumbnailRequest> requests;
-    const int rows = qMin<qint32>(RowsPerPage, TRec - TopRec);
-    for (int j = 0; j < rows; ++j) {
-        int k = j * TotHorFld + 1;
-        for (int f = 0; f < TotHorFld && k <= RowsPerPage * TotHorFld; ++f, ++k) {
-            if (f > 0 && f <= FirstScrollFld)
-                f = FirstScrollFld;
-            const Label* label = cellLabel(k);
-            const auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
-            const QString path = cellTextAt(f, TopRec + j);
-            if (!label || !image || TrimSpaces(path).isEmpty() || path == image->property(PathTag).toString())
-                continue;
-            requests.append({path, CurThumbNailType, thumbnailBound(*label)});
-        }
-    }
-    if (requests.size() > 1)
-        PrefetchThumbnails(requests);
 }
 
 QSize MenuClass::thumbnailBound(const Label& label) const
@@ -274,24 +252,6 @@ void MenuClass::writeCellCaption(int k, int f, Label& label)
     }
     label.setText(caption);
     FitCaption(MenuForm, &label, MenuFontName, RoundToInt(cellFontSize()), MenuTextBUI);
-}
-
-// Loads the cell's picture only when the cell shows another file than before.
-void MenuClass::refreshCellThumbnail(int k, int f, const Label& label)
-{
-    auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
-    if (!image)
-        return;
-    const QString path = CellText(f);
-    if (TrimSpaces(path).isEmpty()) {
-        image->setPicture(Picture());
-        image->setProperty(PathTag, QString());
-    } else if (path != image->property(PathTag).toString()) {
-        image->hide();
-        LoadThumbnail(*image, path, CurThumbNailType, thumbnailBound(label));
-        image->setProperty(PathTag, path);
-        FitThumbnail(k);
-    }
 }
 
 void MenuClass::ShowPromptOverlay(Label* label)

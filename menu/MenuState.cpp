@@ -3,6 +3,7 @@
 #include "menu/AlbumBasketList.h"
 #include "menu/LocalMenu.h"
 #include "menu/MenuClass.h"
+#include "pictures/PagePrefetch.h"
 
 void ResetMenuState()
 {
@@ -10,4 +11,5 @@ void ResetMenuState()
     glAlbumBasketList = QStringList{QString()};
     glLocalMenu.UnLoadMenuClass();
     glLocalMenu = MenuClass();
+    PagePrefetch::instance().dropAll();
 }

@@ -12,18 +12,22 @@ FileStamp StampOf(const QString& path)
     return {FileSystem::Length(path), FileSystem::LocalDate(path)};
 }
 
+Picture MakeRequestedPicture(const ThumbnailRequest& request)
+{
+    Picture picture = ThumbnailPicture(request.path, request.view, request.fitInto);
+    if (!request.fitShownInto.isEmpty()) {
+        const QSize natural = picture.naturalSize();
+        const QSize shown = ZoomedSize(natural, FitZoomPercent(natural, request.fitShownInto));
+        if (shown != picture.image().size())
+            picture.setShown(SmoothlyResampled(picture, shown));
+    }
+    return picture;
+}
+
 PictureJob StartPictureJob(const ThumbnailRequest& request, QThreadPool& pool)
 {
-    return {request, StampOf(request.path), QtConcurrent::run(&pool, [request] {
-                Picture picture = ThumbnailPicture(request.path, request.view, request.fitInto);
-                if (!request.fitShownInto.isEmpty()) {
-                    const QSize natural = picture.naturalSize();
-                    const QSize shown = ZoomedSize(natural, FitZoomPercent(natural, request.fitShownInto));
-                    if (shown != picture.image().size())
-                        picture.setShown(SmoothlyResampled(picture, shown));
-                }
-                return picture;
-            })};
+    return {request, StampOf(request.path),
+            QtConcurrent::run(&pool, [request] { return MakeRequestedPicture(request); })};
 }
 
 bool TakeFinishedPicture(PictureJob& job, Picture& picture)

@@ -31,6 +31,9 @@ struct FileStamp
 };
 FileStamp StampOf(const QString& path);
 
+// The picture a request asks for, made on the calling thread.
+Picture MakeRequestedPicture(const ThumbnailRequest& request);
+
 // A picture being made on a worker thread for one request, and the stamp of its file then.
 struct PictureJob
 {

@@ -6,6 +6,7 @@
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/Label.h"
 #include "menu/LoadThumbnail.h"
+#include "pictures/PagePrefetch.h"
 #include "pictures/Thumbnails.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
@@ -198,6 +199,7 @@ void TestThumbnails::thumbnailGridOverRealPictures()
     options.promptOnCell = 1;
     options.hideFolders = 1;
     ShowTestList(menu, items, options);
+    QTRY_VERIFY(!PagePrefetch::instance().isBusy());
     TForm* form = menu.GetMenuForm();
     for (int k = 1; k <= 4; ++k) {
         auto* image = form->elementAs<ImageControl>(ArrayId::Image1, k);

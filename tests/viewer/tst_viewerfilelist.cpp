@@ -5,6 +5,7 @@
 #include "framework/controls/Label.h"
 #include "framework/controls/PictureBox.h"
 #include "menu/LocalMenu.h"
+#include "pictures/PagePrefetch.h"
 #include "platform/FileSystem.h"
 #include "platform/Screen.h"
 #include "services/Numbers.h"
@@ -39,6 +40,8 @@ void openPanel(bool dropButton = false)
     QWidget* target = dropButton ? bar.elementAs<QWidget>(ArrayId::ButLabel1, ViewerButton::FileNameBox)
                                  : bar.elementAs<QWidget>(ArrayId::Label1, ViewerButton::FileNameBox);
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+    // Its thumbnails arrive after it opens.
+    QTest::qWaitFor([] { return !PagePrefetch::instance().isBusy(); });
 }
 
 TForm* panel()
