@@ -111,7 +111,9 @@ void MenuClass::prepareNextPageWhenComplete()
         if (image && isPending(*image))
             return;
     }
-    const qint32 top = PageDirection > 0 ? TopRec + RowsPerPage : qMax(0, TopRec - RowsPerPage);
+    // A page key keeps one row of the page it leaves.
+    const qint32 step = qMax(1, RowsPerPage - 1);
+    const qint32 top = PageDirection > 0 ? TopRec + step : qMax(0, TopRec - step);
     if (top != TopRec && top < TRec)
         PagePrefetch::instance().prepareAhead(pageThumbnailRequests(top, false));
 }
