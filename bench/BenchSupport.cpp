@@ -7,6 +7,8 @@
 #include "framework/MDITForm.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
+#include "framework/controls/ImageControl.h"
+#include "pictures/PagePrefetch.h"
 #include "platform/Application.h"
 #include "platform/Timing.h"
 #include "services/ScreenMetrics.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -50,7 +53,7 @@ QString PhotoFolder(int width, int height, int count)
         QDir().mkpath(folder);
         for (int i = 0; i < count; ++i) {
             if (!WritePhotoLikeJpeg(folder + QStringLiteral("/IMG_%1.jpg").arg(i, 4, 10, QChar('0')), width, height,
-                                    static_cast<quint32>(i + 1)))
+                                    static_cast<quint32>(i + 1), i % 2 ? JpegScan::Progressive : JpegScan::Baseline))
                 qFatal("cannot write a photograph");
         }
     }
@@ -62,6 +65,37 @@ void ShowFolderInView(const QString& folder, const QString& view)
     glCurFolderName = folder;
     glCurThumbNailType = view;
     ShowFolderList(QString(), 1);
+    ProcessPendingEvents();
+}
+
+bool PageThumbnailsArrived(int atLeast, const TForm* page)
+{
+    int arrived = 0;
+    int cells = 0;
+    const TForm* form = page ? page : glFileListMenu.GetMenuForm();
+    for (int k : form->loadedIndexes(ArrayId::Image1)) {
+        const auto* image = form->elementAs<ImageControl>(ArrayId::Image1, k);
+        if (image->property("Tag").toString().trimmed().isEmpty())
+            continue;
+        ++cells;
+        arrived += image->picture().isEmpty() ? 0 : 1;
+    }
+    return arrived >= qMin(atLeast, cells);
+}
+
+double WaitForPageThumbnails(int atLeast, const TForm* page)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!PageThumbnailsArrived(atLeast, page))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ProcessPendingEvents();
+    return double(waited.nsecsElapsed()) / 1e6;
+}
+
+void ForgetMadeThumbnails()
+{
+    PagePrefetch::instance().dropAll();
     ProcessPendingEvents();
 }
 

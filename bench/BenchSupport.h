@@ -7,6 +7,8 @@
 #include <ctime>
 #include <functional>
 
+class TForm;
+
 // Starts the program as the screen benchmarks need it (application, screen metrics, skins, a main
 // frame shown maximised with its list base form), lets registerProcedures add form procedures,
 // then runs every benchmark of the executable.
@@ -14,11 +16,19 @@ int RunScreenBenchmarks(int argc, char** argv, const std::function<void()>& regi
 
 // A folder for the run's files, removed at the end.
 QString BenchFolder();
-// A folder of count photograph-like JPEGs of the given size; written once per run.
+// A folder of count photograph-like JPEGs of the given size, every other one progressive; written
+// once per run.
 QString PhotoFolder(int width, int height, int count);
 
 // Shows a folder in the browser in a view, as a folder read does.
 void ShowFolderInView(const QString& folder, const QString& view);
+// Whether at least that many cells of a list's page (all when it has fewer) show their picture;
+// without a page, the file list's.
+bool PageThumbnailsArrived(int atLeast = 1 << 30, const TForm* page = nullptr);
+// Waits until they do; the milliseconds waited.
+double WaitForPageThumbnails(int atLeast = 1 << 30, const TForm* page = nullptr);
+// Drops every thumbnail made so far and waits for the work under way, so the next page is cold.
+void ForgetMadeThumbnails();
 // The files whose pictures the file list's page shows.
 QStringList PagePictures();
 

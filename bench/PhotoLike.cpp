@@ -1,5 +1,6 @@
 #include "bench/PhotoLike.h"
 
+#include <QImageWriter>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -58,7 +59,10 @@ QImage PhotoLikeImage(int width, int height, quint32 seed)
     return image;
 }
 
-bool WritePhotoLikeJpeg(const QString& path, int width, int height, quint32 seed)
+bool WritePhotoLikeJpeg(const QString& path, int width, int height, quint32 seed, JpegScan scan)
 {
-    return PhotoLikeImage(width, height, seed).save(path, "JPG", 90);
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(scan == JpegScan::Progressive ? 95 : 90);
+    writer.setProgressiveScanWrite(scan == JpegScan::Progressive);
+    return writer.write(PhotoLikeImage(width, height, seed));
 }

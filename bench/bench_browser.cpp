@@ -1,20 +1,27 @@
 // The browser: reading a big folder to its first page, and a page of thumbnails of camera-sized
-// photographs in the large and the cached view, each beside the same work done by Qt alone.
+// photographs in the large and the cached view, cold, warm and made ahead, each beside the same
+// work done by Qt alone.
 // Run from a release build on a 1024 x 768 screen, for example
 //   QT_QPA_PLATFORM=offscreen:configfile=cmake/offscreen-1024x768.json build-bench/bench/bench_browser
 #include "bench/BenchSupport.h"
 #include "browser/BrowserLists.h"
 #include "browser/BrowserState.h"
 #include "browser/FileList.h"
+#include "framework/KeyCodes.h"
 #include "framework/TForm.h"
+#include "pictures/PagePrefetch.h"
 #include "pictures/Thumbnails.h"
+#include "platform/Timing.h"
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -56,89 +63,176 @@ void FolderOf100000BareListing(benchmark::State& state)
 }
 BENCHMARK(FolderOf100000BareListing)->Unit(benchmark::kMillisecond);
 
-// The large view's first page: every picture decoded shrunk to its cell.
-void LargePage(benchmark::State& state)
+// The bound the large view decodes to: a fifth beyond the cell's picture area.
+QSize largeBound()
 {
-    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 6);
-    const AllThreadsCpu cpu(state);
-    for (auto _ : state)
-        ShowFolderInView(folder, "LARGE");
-    state.counters["pictures"] = double(PagePictures().size());
-}
-BENCHMARK(LargePage)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The floor: the same pictures decoded by QImageReader scaled to the same cells, on one core.
-void LargePageReaderAlone(benchmark::State& state)
-{
-    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 6);
-    ShowFolderInView(folder, "LARGE");
-    const QStringList paths = PagePictures();
-    // The bound the list decodes to: a fifth beyond the cell's picture area.
     const int cellWidth = glFileListMenu.GetMenuForm()->elementAs<QWidget>(ArrayId::Label1, 1)->width();
     const int rowHeight = RoundToInt(MeasureLineHeight(nullptr, "ARIAL", RoundToInt(130 / glScaleX), "1"));
-    const QSize bound(RoundUp(1.2 * cellWidth), RoundUp(1.2 * (rowHeight - 15) * glScaleY));
-    const AllThreadsCpu cpu(state);
-    for (auto _ : state) {
-        for (const QString& path : paths) {
-            QImageReader reader(path);
-            reader.setScaledSize(reader.size().scaled(bound, Qt::KeepAspectRatio));
-            benchmark::DoNotOptimize(reader.read());
+    return {RoundUp(1.2 * cellWidth), RoundUp(1.2 * (rowHeight - 15) * glScaleY)};
+}
+
+QSize cachedBound()
+{
+    return {CachedThumbnailWidth, CachedThumbnailHeight};
+}
+
+void decodeShrunk(const QString& path, QSize bound)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(reader.size().scaled(bound, Qt::KeepAspectRatio));
+    benchmark::DoNotOptimize(reader.read());
+}
+
+// A cold page from the folder's reading on: the time to its first thumbnail on screen
+// ("first_thumbnail_ms") and, as the benchmark's time, to the whole page.
+void coldPage(benchmark::State& state, const QString& folder, const QString& view)
+{
+    double first = 0;
+    {
+        const AllThreadsCpu cpu(state);
+        for (auto _ : state) {
+            state.PauseTiming();
+            QDir(folder + "/STNF").removeRecursively();
+            ForgetMadeThumbnails();
+            state.ResumeTiming();
+            QElapsedTimer shown;
+            shown.start();
+            ShowFolderInView(folder, view);
+            WaitForPageThumbnails(1);
+            first += double(shown.nsecsElapsed()) / 1e6;
+            WaitForPageThumbnails();
         }
     }
+    ForgetMadeThumbnails();
+    state.counters["first_thumbnail_ms"] = benchmark::Counter(first, benchmark::Counter::kAvgIterations);
+    state.counters["pictures"] = double(PagePictures().size());
+}
+
+// The floors of a cold page, from the pictures it shows: one of them decoded shrunk by the bare
+// reader (the first thumbnail's floor), and all of them on every core (the whole page's).
+void oneThumbnailAlone(benchmark::State& state, const QString& folder, const QString& view, QSize bound)
+{
+    ShowFolderInView(folder, view);
+    const QString first = PagePictures().first();
+    for (auto _ : state)
+        decodeShrunk(first, bound);
+}
+
+void pageOnEveryCoreAlone(benchmark::State& state, const QString& folder, const QString& view, QSize bound)
+{
+    ShowFolderInView(folder, view);
+    const QStringList paths = PagePictures();
+    const AllThreadsCpu cpu(state);
+    for (auto _ : state)
+        QtConcurrent::blockingMap(paths, [bound](const QString& path) { decodeShrunk(path, bound); });
     state.counters["pictures"] = double(paths.size());
 }
-BENCHMARK(LargePageReaderAlone)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
+
+void LargePageCold(benchmark::State& state)
+{
+    coldPage(state, PhotoFolder(int(state.range(0)), int(state.range(1)), 25), "LARGE");
+}
+BENCHMARK(LargePageCold)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LargePageOneThumbnailAlone(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 25);
+    ShowFolderInView(folder, "LARGE");
+    oneThumbnailAlone(state, folder, "LARGE", largeBound());
+}
+BENCHMARK(LargePageOneThumbnailAlone)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond);
+
+void LargePageOnEveryCoreAlone(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 25);
+    ShowFolderInView(folder, "LARGE");
+    pageOnEveryCoreAlone(state, folder, "LARGE", largeBound());
+}
+BENCHMARK(LargePageOnEveryCoreAlone)
+    ->Args({4000, 3000})
+    ->Args({6000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void CachedPageCold(benchmark::State& state)
 {
-    const QString folder = PhotoFolder(4000, 3000, 25);
-    const AllThreadsCpu cpu(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QDir(folder + "/STNF").removeRecursively();
-        state.ResumeTiming();
-        ShowFolderInView(folder, "CACHED");
-    }
-    state.counters["pictures"] = double(PagePictures().size());
+    coldPage(state, PhotoFolder(4000, 3000, 25), "CACHED");
 }
 BENCHMARK(CachedPageCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void CachedPageOneThumbnailAlone(benchmark::State& state)
+{
+    oneThumbnailAlone(state, PhotoFolder(4000, 3000, 25), "CACHED", cachedBound());
+}
+BENCHMARK(CachedPageOneThumbnailAlone)->Unit(benchmark::kMillisecond);
+
+void CachedPageOnEveryCoreAlone(benchmark::State& state)
+{
+    pageOnEveryCoreAlone(state, PhotoFolder(4000, 3000, 25), "CACHED", cachedBound());
+}
+BENCHMARK(CachedPageOnEveryCoreAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CachedPageWarm(benchmark::State& state)
 {
     const QString folder = PhotoFolder(4000, 3000, 25);
     ShowFolderInView(folder, "CACHED");
-    for (auto _ : state)
+    WaitForPageThumbnails();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetMadeThumbnails();
+        state.ResumeTiming();
         ShowFolderInView(folder, "CACHED");
+        WaitForPageThumbnails();
+    }
 }
 BENCHMARK(CachedPageWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The floor of the cold page: the 25 photographs decoded shrunk to the thumbnail, on one core.
-void CachedPageReaderAlone(benchmark::State& state)
-{
-    const QString folder = PhotoFolder(4000, 3000, 25);
-    ShowFolderInView(folder, "CACHED");
-    const QStringList paths = PagePictures();
-    const AllThreadsCpu cpu(state);
-    for (auto _ : state) {
-        for (const QString& path : paths) {
-            QImageReader reader(path);
-            reader.setScaledSize(
-                reader.size().scaled(CachedThumbnailWidth, CachedThumbnailHeight, Qt::KeepAspectRatio));
-            benchmark::DoNotOptimize(reader.read());
-        }
-    }
-    state.counters["pictures"] = double(paths.size());
-}
-BENCHMARK(CachedPageReaderAlone)->Unit(benchmark::kMillisecond);
 
 // The floor of the warm page: the cache files read back alone.
 void CachedPageCacheFilesAlone(benchmark::State& state)
 {
     const QString folder = PhotoFolder(4000, 3000, 25);
     ShowFolderInView(folder, "CACHED");
+    WaitForPageThumbnails();
     ReadCacheFilesBack(state, folder);
 }
 BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
+
+// Page Down onto the page made ahead while the user looked at the first one.
+void LargePageDownOntoPreparedPage(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowFolderInView(folder, "LARGE");
+        WaitForPageThumbnails();
+        while (PagePrefetch::instance().isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // The first key takes the prompt to the page's last row.
+        glFileListMenu.GetMenu_KeyDown(0, MappedKey::PageDown, 0);
+        ProcessPendingEvents();
+        state.ResumeTiming();
+        glFileListMenu.GetMenu_KeyDown(0, MappedKey::PageDown, 0);
+        ProcessPendingEvents();
+        if (!PageThumbnailsArrived())
+            state.SkipWithError("the page was not prepared");
+    }
+    ForgetMadeThumbnails();
+}
+BENCHMARK(LargePageDownOntoPreparedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its floor: the same page drawn again with every picture in its cell already.
+void LargePageDrawnFromMemory(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "LARGE");
+    WaitForPageThumbnails();
+    QWidget* page = glFileListMenu.GetMenuForm();
+    for (auto _ : state) {
+        page->update();
+        ProcessPendingEvents();
+    }
+}
+BENCHMARK(LargePageDrawnFromMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "bench/BenchSupport.h"
 #include "framework/TForm.h"
 #include "framework/WheelHook.h"
+#include "framework/controls/ImageControl.h"
 #include "menu/MenuClass.h"
 #include "pictures/Thumbnails.h"
 #include "platform/Timing.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <benchmark/benchmark.h>
 
@@ -77,27 +79,50 @@ const QStringList& photos()
     return paths;
 }
 
+// The photographs of the first page, decoded shrunk and drawn; they are made again each time.
 void LargePageOfTenPhotos(benchmark::State& state)
 {
     const QStringList& list = photos();
     MenuClass menu;
-    for (auto _ : state)
+    const AllThreadsCpu cpu(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetMadeThumbnails();
+        state.ResumeTiming();
         describe(menu, list, 2, static_cast<qint16>(RoundToInt(130 / glScaleX)), "LARGE");
+        WaitForPageThumbnails(1 << 30, menu.GetMenuForm());
+    }
+    ForgetMadeThumbnails();
     menu.UnLoadMenuClass();
 }
-BENCHMARK(LargePageOfTenPhotos)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargePageOfTenPhotos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void DecodeTenPhotosWithReaderAlone(benchmark::State& state)
+// Its floor: the same pictures as the page shows, decoded by the bare reader shrunk to the same
+// bound, on every core.
+void LargePageOfTenPhotosReaderAlone(benchmark::State& state)
 {
-    const QStringList& list = photos();
-    for (auto _ : state) {
-        for (const QString& path : list) {
-            QImageReader reader(path);
-            benchmark::DoNotOptimize(reader.read());
-        }
+    MenuClass menu;
+    describe(menu, photos(), 2, static_cast<qint16>(RoundToInt(130 / glScaleX)), "LARGE");
+    WaitForPageThumbnails(1 << 30, menu.GetMenuForm());
+    QList<QPair<QString, QSize>> shown;
+    for (int k : menu.GetMenuForm()->loadedIndexes(ArrayId::Image1)) {
+        const auto* image = menu.GetMenuForm()->elementAs<ImageControl>(ArrayId::Image1, k);
+        const QString path = image->property("Tag").toString().trimmed();
+        if (!path.isEmpty())
+            shown.append({path, image->picture().image().size()});
     }
+    menu.UnLoadMenuClass();
+    const AllThreadsCpu cpu(state);
+    for (auto _ : state) {
+        QtConcurrent::blockingMap(shown, [](const QPair<QString, QSize>& picture) {
+            QImageReader reader(picture.first);
+            reader.setScaledSize(picture.second);
+            benchmark::DoNotOptimize(reader.read());
+        });
+    }
+    state.counters["pictures"] = double(shown.size());
 }
-BENCHMARK(DecodeTenPhotosWithReaderAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargePageOfTenPhotosReaderAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "pictures/Orientation.h"
 #include "pictures/PictureBudget.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
@@ -247,7 +247,7 @@ bool decode(const QByteArray& bytes, Decoding& d)
 }
 
 // Reads a marker's code and length; false at the end of the file or of the markers.
-bool nextMarker(QFile& file, quint8& code, quint16& length)
+bool nextMarker(QBuffer& file, quint8& code, quint16& length)
 {
     const QByteArray marker = file.read(4);
     if (marker.size() < 4 || quint8(marker[0]) != 0xFF)
@@ -259,9 +259,10 @@ bool nextMarker(QFile& file, quint8& code, quint16& length)
 
 } // namespace
 
-bool NeedsJpegDecoder(const QString& path)
+bool NeedsJpegDecoder(const QByteArray& bytes)
 {
-    QFile file(path);
+    QBuffer file;
+    file.setData(bytes);
     if (!file.open(QIODevice::ReadOnly) || file.read(2) != "\xFF\xD8")
         return false;
     quint8 code = 0;
@@ -286,14 +287,11 @@ bool NeedsJpegDecoder(const QString& path)
     return false;
 }
 
-Picture DecodeJpeg(const QString& path, QSize bound)
+Picture DecodeJpeg(const QByteArray& bytes, QSize bound)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024)
-        return {};
     Decoding d;
     d.bound = bound;
-    if (!decode(file.readAll(), d))
+    if (!decode(bytes, d))
         return {};
     QImage upright = std::move(d.upright);
     if (bound.isValid() && !bound.isEmpty() && (upright.width() > bound.width() || upright.height() > bound.height()))

@@ -1,5 +1,6 @@
 #include "pictures/Orientation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTransform>
 #include <QtEndian>
@@ -15,7 +16,7 @@ int validOrientation(int value)
 }
 
 // PNG: 8-byte signature, then chunks of length, type, data and CRC, all big-endian.
-int pngOrientation(QFile& file)
+int pngOrientation(QIODevice& file)
 {
     file.seek(8);
     for (;;) {
@@ -32,7 +33,7 @@ int pngOrientation(QFile& file)
 }
 
 // WebP: a RIFF container whose chunks are little-endian and padded to even lengths.
-int webpOrientation(QFile& file)
+int webpOrientation(QIODevice& file)
 {
     file.seek(12);
     for (;;) {
@@ -80,11 +81,11 @@ int ExifOrientation(const QByteArray& exif)
     return UprightOrientation;
 }
 
-int ContainerOrientation(const QString& path)
+int ContainerOrientation(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return UprightOrientation;
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
     const QByteArray signature = file.read(16);
     if (signature.startsWith("\x89PNG\r\n\x1a\n"))
         return pngOrientation(file);

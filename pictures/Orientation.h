@@ -13,7 +13,7 @@ inline constexpr int UprightOrientation = 1;
 // the "Exif\0\0" before it); 1 when it has none or cannot be read.
 int ExifOrientation(const QByteArray& exif);
 // The orientation carried by a PNG's eXIf chunk or a WebP's EXIF chunk; 1 for other files.
-int ContainerOrientation(const QString& path);
+int ContainerOrientation(const QByteArray& bytes);
 // The pixels turned upright.
 QImage OrientedImage(QImage image, int orientation);
 // A stored size as it stands upright, or an upright size as it is stored: the same swap.

@@ -29,12 +29,9 @@ enum class BitmapPixels
 
 // Qt leaves the rows that an uncompressed bitmap lacks as uninitialised memory, so such a file
 // counts as broken. Run-length data may legitimately skip pixels; see DecodePictureFile.
-BitmapPixels inspectBitmap(const QString& path)
+BitmapPixels inspectBitmap(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return BitmapPixels::Short;
-    const QByteArray header = file.read(34);
+    const QByteArray header = bytes.left(34);
     if (header.size() < 26)
         return BitmapPixels::Short;
     const auto u16 = [&header](int at) { return qFromLittleEndian<quint16>(header.constData() + at); };
@@ -61,7 +58,7 @@ BitmapPixels inspectBitmap(const QString& path)
         return BitmapPixels::Short;
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     // The last row's padding may be missing; its pixels may not.
-    const qint64 afterLastRow = file.size() - pixelsAt - (width * bitsPerPixel + 7) / 8;
+    const qint64 afterLastRow = bytes.size() - pixelsAt - (width * bitsPerPixel + 7) / 8;
     return afterLastRow >= 0 && height - 1 <= afterLastRow / rowBytes ? BitmapPixels::Complete : BitmapPixels::Short;
 }
 
@@ -72,20 +69,12 @@ const QList<QByteArray> QtDecodedFormats{"bmp", "gif", "jpeg", "png", "ico", "cu
 // Enough for every signature and for telling SVG text from other text.
 constexpr qint64 PictureHeadBytes = 4096;
 
-// Decoders of whole files in memory take files up to the allocation budget.
-QByteArray wholeFile(QFile& file)
-{
-    if (file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024 || !file.seek(0))
-        return {};
-    return file.readAll();
-}
-
 // Qt reads the orientation of JPEG and TIFF; PNG and WebP keep theirs in a chunk of their own.
-int orientationOf(QImageReader& reader, const QString& path)
+int orientationOf(QImageReader& reader, const QByteArray& bytes)
 {
     const QByteArray format = reader.format();
     if (format == "png" || format == "webp")
-        return ContainerOrientation(path);
+        return ContainerOrientation(bytes);
     if (format != "jpeg" && format != "tiff")
         return UprightOrientation;
     switch (reader.transformation()) {
@@ -123,56 +112,69 @@ void InstallPictureDecoderLimits()
     Q_UNUSED(installed);
 }
 
+bool ReadPictureFile(const QString& path, QByteArray& bytes)
+{
+    // Only regular files: opening a FIFO or a device would block or never end.
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024)
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 Picture DecodePictureFile(const QString& path, QSize bound)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
+    QByteArray bytes;
+    return ReadPictureFile(path, bytes) ? DecodePictureBytes(bytes, path, bound) : Picture();
+}
+
+Picture DecodePictureBytes(const QByteArray& bytes, const QString& name, QSize bound)
+{
     InstallPictureDecoderLimits();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(PictureHeadBytes);
+    const QByteArray head = bytes.left(PictureHeadBytes);
     if (IsMetafile(head)) {
-        Picture picture = DecodeMetafile(path, bound);
+        Picture picture = DecodeMetafile(bytes, bound);
         if (!picture.isEmpty())
             picture.setRedraw(
-                [path](QSize size) { return DecodeMetafile(path, size, MetafileFit::ScaleToBound).image(); });
+                [bytes](QSize size) { return DecodeMetafile(bytes, size, MetafileFit::ScaleToBound).image(); });
         return picture;
     }
     if (IsHeif(head))
-        return DecodeHeif(wholeFile(file), bound);
+        return DecodeHeif(bytes, bound);
     if (IsJpegXl(head))
-        return DecodeJpegXl(wholeFile(file));
-    if (IsCameraRaw(path, head)) {
-        Picture preview = DecodeCameraRaw(wholeFile(file), bound);
+        return DecodeJpegXl(bytes);
+    if (IsCameraRaw(name, head)) {
+        Picture preview = DecodeCameraRaw(bytes, bound);
         // A TIFF named as a camera file is still a TIFF.
         if (!preview.isEmpty())
             return preview;
     }
     // Qt's WebP reader decodes the whole picture before it shrinks it; libwebp scales while decoding.
     if (bound.isValid() && !bound.isEmpty() && IsWebp(head)) {
-        if (std::optional<Picture> thumbnail = DecodeWebpThumbnail(wholeFile(file), bound, ContainerOrientation(path)))
+        if (std::optional<Picture> thumbnail = DecodeWebpThumbnail(bytes, bound, ContainerOrientation(bytes)))
             return std::move(*thumbnail);
     }
-    file.close();
-    QImageReader reader(path);
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format();
     if (!QtDecodedFormats.contains(format)) {
-        if (!IsSvg(head) || !file.open(QIODevice::ReadOnly))
+        if (!IsSvg(head))
             return {};
-        const QByteArray drawing = wholeFile(file);
-        Picture picture = DecodeSvg(drawing, bound);
+        Picture picture = DecodeSvg(bytes, bound);
         if (!picture.isEmpty())
-            picture.setRedraw([drawing](QSize size) { return DecodeSvg(drawing, size).image(); });
+            picture.setRedraw([bytes](QSize size) { return DecodeSvg(bytes, size).image(); });
         return picture;
     }
-    if (format == "jpeg" && NeedsJpegDecoder(path))
-        return DecodeJpeg(path, bound);
+    if (format == "jpeg" && NeedsJpegDecoder(bytes))
+        return DecodeJpeg(bytes, bound);
     QImage image;
     if (format == "bmp") {
-        const BitmapPixels pixels = inspectBitmap(path);
+        const BitmapPixels pixels = inspectBitmap(bytes);
         if (pixels == BitmapPixels::Short)
             return {};
         if (pixels == BitmapPixels::RunLength) {
@@ -185,7 +187,7 @@ Picture DecodePictureFile(const QString& path, QSize bound)
             image.fill(0);
         }
     }
-    const int orientation = orientationOf(reader, path);
+    const int orientation = orientationOf(reader, bytes);
     const QSize natural = OrientedSize(QSize(reader.size().width(), qAbs(reader.size().height())), orientation);
     const bool shrink = image.isNull() && bound.isValid() && !bound.isEmpty() && natural.isValid() &&
                         (natural.width() > bound.width() || natural.height() > bound.height());
@@ -200,9 +202,15 @@ Picture DecodePictureFile(const QString& path, QSize bound)
 
 int PictureOrientation(const QString& path)
 {
-    QImageReader reader(path);
+    QByteArray bytes;
+    if (!ReadPictureFile(path, bytes))
+        return UprightOrientation;
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
-    return QtDecodedFormats.contains(reader.format()) ? orientationOf(reader, path) : UprightOrientation;
+    return QtDecodedFormats.contains(reader.format()) ? orientationOf(reader, bytes) : UprightOrientation;
 }
 
 bool SavePictureAsBmp(const QImage& image, const QString& path)

@@ -49,6 +49,10 @@ void InstallPictureDecoderLimits();
 // bound, a larger picture is decoded shrunk to fit it (much faster for JPEG) and keeps its natural
 // size. Metafiles come transparent where they draw nothing.
 Picture DecodePictureFile(const QString& path, QSize bound = QSize());
+// The same from the file's bytes, read once by ReadPictureFile; the name tells camera files.
+Picture DecodePictureBytes(const QByteArray& bytes, const QString& name, QSize bound = QSize());
+// The whole of a regular file up to the allocation budget; false for anything else.
+bool ReadPictureFile(const QString& path, QByteArray& bytes);
 
 // Writes a Windows bitmap file, whatever the file's name; a failed write leaves no file behind.
 // What is transparent in the picture comes out white.

@@ -1,11 +1,8 @@
 #include "pictures/PictureLoading.h"
 
-#include "platform/FileSystem.h"
 #include "platform/StockPictures.h"
 #include "services/FileKinds.h"
 #include "services/TextServices.h"
-
-#include <QFile>
 
 Picture PlaceholderPicture()
 {
@@ -13,16 +10,15 @@ Picture PlaceholderPicture()
     return placeholder;
 }
 
-bool PassesTrailerTest(const QString& path)
+bool PassesTrailerTest(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!FileSystem::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 length = file.size();
-    if (length < 2 || !file.seek(length - 2))
-        return false;
-    const QByteArray last = file.read(2);
-    return last == QByteArray("\xFF\xD9", 2) || last == QByteArray("\x00\x3B", 2);
+    return bytes.endsWith(QByteArray("\xFF\xD9", 2)) || bytes.endsWith(QByteArray("\x00\x3B", 2));
+}
+
+bool NeedsTrailerTest(const QString& path)
+{
+    const QString suffix = KindSuffix(path);
+    return suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG";
 }
 
 Picture LoadPictureFile(const QString& path, QSize bound)
@@ -30,12 +26,9 @@ Picture LoadPictureFile(const QString& path, QSize bound)
     const QString trimmed = TrimSpaces(path);
     if (trimmed.isEmpty())
         return {};
-    // Only regular files: opening a FIFO or a device would block or never end.
-    if (!FileSystem::IsRegularFile(trimmed))
+    QByteArray bytes;
+    if (!ReadPictureFile(trimmed, bytes) || (NeedsTrailerTest(trimmed) && !PassesTrailerTest(bytes)))
         return PlaceholderPicture();
-    const QString suffix = KindSuffix(trimmed);
-    if ((suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG") && !PassesTrailerTest(trimmed))
-        return PlaceholderPicture();
-    Picture picture = DecodePictureFile(trimmed, bound);
+    Picture picture = DecodePictureBytes(bytes, trimmed, bound);
     return picture.isEmpty() ? PlaceholderPicture() : picture;
 }

@@ -12,5 +12,7 @@ Picture PlaceholderPicture();
 // With a bound, a larger picture may come decoded shrunk to it, keeping its natural size.
 Picture LoadPictureFile(const QString& path, QSize bound = QSize());
 
-// The GIF and JPEG ending test: the last two bytes are FF D9 or 00 3B.
-bool PassesTrailerTest(const QString& path);
+// The GIF and JPEG ending test: the last two bytes of the file are FF D9 or 00 3B.
+bool PassesTrailerTest(const QByteArray& bytes);
+// Whether a file's name says it must pass the ending test (GIF and JPEG).
+bool NeedsTrailerTest(const QString& path);

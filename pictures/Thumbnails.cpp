@@ -25,10 +25,10 @@ bool madeUpright(const Picture& cached, const QString& source)
 // The decoded picture, or an empty one when it does not decode: a failure must not be cached.
 Picture decodeOrNothing(const QString& path, QSize bound)
 {
-    const QString suffix = KindSuffix(path);
-    if ((suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG") && !PassesTrailerTest(path))
+    QByteArray bytes;
+    if (!ReadPictureFile(path, bytes) || (NeedsTrailerTest(path) && !PassesTrailerTest(bytes)))
         return {};
-    return DecodePictureFile(path, bound);
+    return DecodePictureBytes(bytes, path, bound);
 }
 
 QImage thumbnailOf(const Picture& picture)

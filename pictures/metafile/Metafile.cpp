@@ -4,11 +4,9 @@
 #include "pictures/metafile/EmfPlayer.h"
 #include "pictures/metafile/WmfDecoder.h"
 
-#include <QFile>
-
 namespace {
 
-// Larger files are not read whole into memory.
+// Larger metafiles are not played.
 constexpr qint64 MetafileLengthLimit = qint64(256) * 1024 * 1024;
 
 } // namespace
@@ -18,13 +16,11 @@ bool IsMetafile(QByteArrayView head)
     return IsWmf(head) || IsEmf(head);
 }
 
-Picture DecodeMetafile(const QString& path, QSize bound, MetafileFit fit)
+Picture DecodeMetafile(const QByteArray& bytes, QSize bound, MetafileFit fit)
 {
     InstallPictureDecoderLimits();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MetafileLengthLimit)
+    if (bytes.size() > MetafileLengthLimit)
         return {};
-    const QByteArray bytes = file.readAll();
     const MetafileImage played = IsEmf(bytes) ? PlayEmf(bytes, bound, fit) : DecodeWmf(bytes, bound, fit);
     if (played.image.isNull())
         return {};

@@ -13,4 +13,4 @@ inline constexpr qsizetype MetafileHeadBytes = 44;
 // Plays the metafile onto a picture of its natural size, or shrunk into bound (with ScaleToBound:
 // exactly bound's size), transparent where it draws nothing. An empty picture when it cannot be
 // shown.
-Picture DecodeMetafile(const QString& path, QSize bound, MetafileFit fit = MetafileFit::ShrinkToBound);
+Picture DecodeMetafile(const QByteArray& bytes, QSize bound, MetafileFit fit = MetafileFit::ShrinkToBound);

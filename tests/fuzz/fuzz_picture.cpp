@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFuzzFile(camera, data, size);
 
     LoadPictureFile(tested);
-    if (!PassesTrailerTest(untested))
+    if (!PassesTrailerTest(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size))))
         LoadPictureFile(untested);
     ThumbnailPicture(untested, "LARGE", QSize(400, 250));
     LoadPictureFile(camera, QSize(400, 250));
