@@ -2,8 +2,10 @@
 // cell, film mark drawn) beside the thumbnailer's own command on the same files at the same size
 // (the floor, each file a process of its own) and beside its library called bare. Processor time
 // is counted over every thread (and, for the command, over its processes) as "cpu_ms" per page.
+// Then what a broken movie costs before it gives the stock picture.
 // Run from a release build:
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_movies
+#include "pictures/MovieFrame.h"
 #include "pictures/Thumbnails.h"
 #include "tests/support/MediaFiles.h"
 
@@ -46,6 +48,36 @@ const QStringList& page()
         return written;
     }();
     return paths;
+}
+
+// 0: the first movie of the page cut at a third; 1: a text file named as a Matroska movie;
+// 2: a one-minute MP4 with sound only; 3: the first movie of the page with its index moved to the
+// front, cut at a third.
+const QString& brokenMovie(int which)
+{
+    static const QStringList paths = [] {
+        const QString folder = benchFolder();
+        QFile whole(page().first());
+        whole.open(QIODevice::ReadOnly);
+        const QByteArray bytes = whole.readAll();
+        QFile cut(folder + "/cut.mp4");
+        QFile text(folder + "/text.mkv");
+        QByteArray lines;
+        for (int i = 0; i < 20000; ++i)
+            lines += QByteArray::number(i) + '\n';
+        const bool written =
+            cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 3)) > 0 &&
+            text.open(QIODevice::WriteOnly) && text.write(lines) > 0 &&
+            MediaFiles::Ffmpeg({"-f", "lavfi", "-i", "sine=d=60", "-c:a", "aac", folder + "/tone.mp4"}) &&
+            MediaFiles::Ffmpeg({"-i", page().first(), "-c", "copy", "-movflags", "+faststart", folder + "/front.mp4"});
+        QFile front(folder + "/front.mp4");
+        QFile frontCut(folder + "/front cut.mp4");
+        if (!written || !front.open(QIODevice::ReadOnly) || !frontCut.open(QIODevice::WriteOnly) ||
+            frontCut.write(front.readAll().left(bytes.size() / 3)) <= 0)
+            qFatal("cannot write the broken movies");
+        return QStringList{cut.fileName(), text.fileName(), folder + "/tone.mp4", frontCut.fileName()};
+    }();
+    return paths.at(which);
 }
 
 double childrenCpuMs()
@@ -123,8 +155,21 @@ void ThumbnailerLibraryPage(benchmark::State& state)
     }
 }
 
+void BrokenMovie(benchmark::State& state)
+{
+    const QString& path = brokenMovie(int(state.range(0)));
+    // The cut one with its index in front still has frames before the cut.
+    const bool framed = state.range(0) == 3;
+    CpuPerPage cpu(state);
+    for (auto _ : state) {
+        if (MovieFrame(path, Cell).isEmpty() == framed)
+            state.SkipWithError("unexpected result");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BrokenMovie)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LargeMoviePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThumbnailerCommandPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ThumbnailerLibraryPage)->Unit(benchmark::kMillisecond)->UseRealTime();

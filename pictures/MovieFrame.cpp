@@ -6,10 +6,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 #include <libavutil/log.h>
 #include <libffmpegthumbnailer/videothumbnailerc.h>
 }
@@ -56,18 +58,32 @@ Context openMovie(const QByteArray& file, Clock::time_point* deadline)
     return Context(context);
 }
 
-// The frame size of the first video stream as shown (with its pixel aspect), or an invalid size
-// while the container has not said it.
-QSize frameSize(const AVFormatContext& context)
+struct VideoShape
+{
+    // As stored, with its pixel aspect; invalid while the container has not said it.
+    QSize stored;
+    // A phone's movie stored on its side: the thumbnailer stands its frame upright.
+    bool turned = false;
+    QSize shown() const { return turned ? stored.transposed() : stored; }
+};
+
+VideoShape videoShape(const AVFormatContext& context)
 {
     for (unsigned i = 0; i < context.nb_streams; ++i) {
-        const AVCodecParameters& video = *context.streams[i]->codecpar;
+        const AVStream& stream = *context.streams[i];
+        const AVCodecParameters& video = *stream.codecpar;
         if (video.codec_type != AVMEDIA_TYPE_VIDEO || video.width <= 0 || video.height <= 0)
             continue;
         const AVRational aspect = video.sample_aspect_ratio;
         const qint64 width =
             aspect.num > 0 && aspect.den > 0 ? qint64(video.width) * aspect.num / aspect.den : video.width;
-        return QSize(int(std::clamp<qint64>(width, 1, 65535)), video.height);
+        size_t matrixSize = 0;
+        const uint8_t* matrix = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize);
+        const double rotation = matrix && matrixSize >= 9 * sizeof(int32_t)
+                                    ? av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix))
+                                    : 0.0;
+        const int quarterTurns = std::isnan(rotation) ? 0 : int(std::lround(rotation / 90.0));
+        return {QSize(int(std::clamp<qint64>(width, 1, 65535)), video.height), quarterTurns % 2 != 0};
     }
     return {};
 }
@@ -78,8 +94,10 @@ struct Thumbnailer
     image_data* frame = video_thumbnailer_create_image_data();
     ~Thumbnailer()
     {
-        video_thumbnailer_destroy_image_data(frame);
-        video_thumbnailer_destroy(maker);
+        if (frame)
+            video_thumbnailer_destroy_image_data(frame);
+        if (maker)
+            video_thumbnailer_destroy(maker);
     }
     Thumbnailer() = default;
     Thumbnailer(const Thumbnailer&) = delete;
@@ -99,13 +117,15 @@ Picture MovieFrame(const QString& path, QSize bound, std::chrono::milliseconds t
     Context context = openMovie(file, &deadline);
     if (!context)
         return {};
-    // A movie smaller than the bound is decoded at its own size, never enlarged.
-    const QSize header = frameSize(*context);
+    // A movie smaller than the bound is decoded at its own size, never enlarged. The thumbnailer
+    // sizes the frame before it stands it upright.
+    const VideoShape header = videoShape(*context);
+    const QSize shown = header.shown();
     const bool bounded = bound.isValid() && !bound.isEmpty();
-    const QSize decoded =
-        header.isValid() && (!bounded || (header.width() <= bound.width() && header.height() <= bound.height()))
-            ? header
-            : bound;
+    const QSize upright =
+        shown.isValid() && (!bounded || (shown.width() <= bound.width() && shown.height() <= bound.height())) ? shown
+                                                                                                              : bound;
+    const QSize decoded = header.turned ? upright.transposed() : upright;
     Thumbnailer thumbnailer;
     if (!thumbnailer.maker || !thumbnailer.frame)
         return {};
@@ -125,7 +145,7 @@ Picture MovieFrame(const QString& path, QSize bound, std::chrono::milliseconds t
         return {};
     QImage image = QImage(frame.image_data_ptr, width, height, width * 3, QImage::Format_RGB888)
                        .convertToFormat(QImage::Format_RGB32);
-    const QSize natural = frameSize(*context).isValid() ? frameSize(*context) : image.size();
+    const QSize natural = videoShape(*context).stored.isValid() ? videoShape(*context).shown() : image.size();
     // Without a size in the header the frame came at the bound, which may be larger than the movie.
     if (image.width() > natural.width() || image.height() > natural.height())
         image = image.scaled(natural, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -13,6 +13,9 @@
 
 #include <QFileInfo>
 
+#include <future>
+#include <vector>
+
 namespace {
 
 const QColor MovieBlue(0x20, 0x60, 0xC0);
@@ -55,17 +58,17 @@ QString markName(Mark mark)
 }
 
 // The cached bitmap is too small to tell the badges apart: its corner is dark, its middle the colour.
-void verifyCached(const QString& path, QColor colour)
+void verifyCached(const QString& path, QColor colour, QSize natural)
 {
     const Picture cached = ThumbnailPicture(path, "CACHED");
     QVERIFY(QFileInfo::exists(CachedThumbnailPath(path)));
     QFile file(CachedThumbnailPath(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.read(2), QByteArray("BM"));
-    QCOMPARE(cached.image().width(), CachedThumbnailWidth);
     const QImage image = cached.image();
+    QCOMPARE(image.size(), natural.scaled(CachedThumbnailWidth, CachedThumbnailHeight, Qt::KeepAspectRatio));
     QVERIFY2(near(image.pixel(image.width() / 3, image.height() / 2), colour), "the cached thumbnail's middle");
-    const QRect corner = MediaMarkRect(QSize(CachedThumbnailWidth - 2, image.height() - 2)).translated(1, 1);
+    const QRect corner = MediaMarkRect(image.size() - QSize(2, 2)).translated(1, 1);
     QVERIFY2(qGray(image.pixel(corner.left() + corner.width() / 4, corner.center().y())) < 60, "the cached mark");
 }
 
@@ -85,6 +88,7 @@ private slots:
     void stockPictureWithoutFrameOrCover_data();
     void stockPictureWithoutFrameOrCover();
     void movieOutOfTimeIsGivenUp();
+    void thumbnailsOnWorkerThreads();
     void standIns_data();
     void standIns();
 };
@@ -109,6 +113,9 @@ void TestMediaThumbnails::movieFrames_data()
                                               << "libx264" << QSize(640, 240) << QSize(160, 60);
     QTest::newRow("small, never enlarged") << "small.mp4"
                                            << "libx264" << QSize(96, 64) << QSize(96, 64);
+    // Stored as 320 x 240, with a display matrix that stands it upright.
+    QTest::newRow("a phone's movie, turned") << "phone.mp4"
+                                             << "turned" << QSize(240, 320) << QSize(90, 120);
 }
 
 void TestMediaThumbnails::movieFrames()
@@ -119,14 +126,20 @@ void TestMediaThumbnails::movieFrames()
     QFETCH(QSize, shown);
     TempTree tree;
     const QString path = tree.path(name);
-    QVERIFY(MediaFiles::WriteColourMovie(path, MovieBlue, size, encoder));
+    if (encoder == "turned") {
+        const QString stored = tree.path("stored.mp4");
+        QVERIFY(MediaFiles::WriteColourMovie(stored, MovieBlue, size.transposed()));
+        QVERIFY(MediaFiles::Ffmpeg({"-i", stored, "-c", "copy", "-metadata:s:v:0", "rotate=90", path}));
+    } else {
+        QVERIFY(MediaFiles::WriteColourMovie(path, MovieBlue, size, encoder));
+    }
 
     const Picture large = ThumbnailPicture(path, "LARGE", Cell);
     QCOMPARE(large.naturalSize(), size);
     QCOMPARE(large.image().size(), shown);
     QVERIFY2(near(large.image().pixel(shown.width() / 3, shown.height() / 2), MovieBlue), "the frame's colour");
     QCOMPARE(markName(markOn(large.image())), QString("film"));
-    verifyCached(path, MovieBlue);
+    verifyCached(path, MovieBlue, size);
 }
 
 void TestMediaThumbnails::covers_data()
@@ -164,7 +177,7 @@ void TestMediaThumbnails::covers()
     QCOMPARE(large.naturalSize(), QSize(64, 48));
     QVERIFY2(near(large.image().pixel(20, 24), Qt::red, 0), "the cover's colour");
     QCOMPARE(markName(markOn(large.image())), QString("note"));
-    verifyCached(path, Qt::red);
+    verifyCached(path, Qt::red, QSize(64, 48));
 }
 
 void TestMediaThumbnails::coverBesideTheSoundFile_data()
@@ -259,6 +272,37 @@ void TestMediaThumbnails::movieOutOfTimeIsGivenUp()
     QVERIFY(MediaFiles::WriteColourMovie(path, MovieBlue));
     QVERIFY(MovieFrame(path, Cell, std::chrono::milliseconds(0)).isEmpty());
     QVERIFY(!MovieFrame(path, Cell).isEmpty());
+}
+
+void TestMediaThumbnails::thumbnailsOnWorkerThreads()
+{
+    TempTree tree;
+    QStringList paths;
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        const QString name = colour.name().mid(1);
+        paths.append(tree.path(name + ".mp4"));
+        QVERIFY(MediaFiles::WriteColourMovie(paths.last(), colour));
+        paths.append(tree.path(name + ".flac"));
+        QVERIFY(MediaFiles::WriteTone(paths.last()));
+        QVERIFY(MediaFiles::AttachCover(paths.last(), PictureBytes::Png(30, 20, colour)));
+    }
+    QList<QImage> alone;
+    for (const QString& path : paths)
+        alone.append(ThumbnailPicture(path, "LARGE", Cell).image());
+    // Every file twice at once, as the page's workers may ask for it.
+    std::vector<std::future<QImage>> together;
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& path : paths)
+            together.push_back(
+                std::async(std::launch::async, [path] { return ThumbnailPicture(path, "LARGE", Cell).image(); }));
+    }
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        const QImage image = together[i].get();
+        QVERIFY2(image == alone.at(qsizetype(i % std::size_t(paths.size()))),
+                 qPrintable(paths.at(qsizetype(i) % paths.size())));
+    }
+    QCOMPARE(markName(markOn(alone.first())), QString("film"));
+    QCOMPARE(markName(markOn(alone.at(1))), QString("note"));
 }
 
 void TestMediaThumbnails::standIns_data()
