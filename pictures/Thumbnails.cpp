@@ -1,5 +1,6 @@
 #include "pictures/Thumbnails.h"
 
+#include "pictures/MediaPictures.h"
 #include "pictures/Orientation.h"
 #include "pictures/PictureLoading.h"
 #include "platform/FileSystem.h"
@@ -53,7 +54,9 @@ Picture CachedThumbnailPicture(const QString& path, QSize fitInto)
     // A file that is gone has no length: that is a failure, not a small picture.
     if (length < 0)
         return Picture(StockIcon(StockIconNo::Failed));
-    if (length <= UncachedPictureLength)
+    // A movie's frame or a cover costs a decode however short the file is.
+    const bool media = OpensInDesktopProgram(source);
+    if (length <= UncachedPictureLength && !media)
         return LoadPictureFile(source, fitInto);
     const QString cacheFile = CachedThumbnailPath(source);
     const QString cacheFolder = cacheFile.left(cacheFile.lastIndexOf(FileSystem::Separator));
@@ -63,9 +66,9 @@ Picture CachedThumbnailPicture(const QString& path, QSize fitInto)
         if (!cached.isEmpty() && madeUpright(cached, source))
             return cached;
     }
-    const Picture picture = decodeOrNothing(source, CachedSize);
+    const Picture picture = media ? MediaPicture(source, CachedSize) : decodeOrNothing(source, CachedSize);
     if (picture.isEmpty())
-        return Picture(StockIcon(StockIconNo::Failed));
+        return media ? StandInThumbnail(source) : Picture(StockIcon(StockIconNo::Failed));
     const QImage thumbnail = thumbnailOf(picture);
     if (!FileSystem::IsDirectory(cacheFolder))
         FileSystem::MakeFolder(cacheFolder);
@@ -85,12 +88,25 @@ QString CachedThumbnailPath(const QString& path)
     return trimmed.left(cut) + "STNF" + FileSystem::Separator + trimmed.mid(cut) + ".STNF";
 }
 
-Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto)
+Picture StandInThumbnail(const QString& path)
 {
     if (IsMovieFile(path))
         return Picture(StockMoviePicture());
     if (IsSoundFile(path) || IsPlaylistFile(path))
         return Picture(StockBitmap(StockBitmapNo::Sound));
+    return {};
+}
+
+Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto)
+{
+    if (OpensInDesktopProgram(path)) {
+        Picture media;
+        if (view == QLatin1String("LARGE"))
+            media = MediaPicture(path, fitInto);
+        else if (view == QLatin1String("CACHED"))
+            media = CachedThumbnailPicture(path, fitInto);
+        return media.isEmpty() ? StandInThumbnail(path) : media;
+    }
     if (view == QLatin1String("LARGE"))
         return LoadPictureFile(path, fitInto);
     if (view == QLatin1String("CACHED"))

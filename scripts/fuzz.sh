@@ -6,12 +6,12 @@
 #
 #   scripts/fuzz.sh [--runs N | --minutes M] [target ...]
 #
-# Targets: picture settings pathlist album wmf emf (all when none is named). The default is
+# Targets: picture soundcover settings pathlist album wmf emf (all when none is named). The default is
 # 100000 runs each. Exits with 1 when any target found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(picture settings pathlist album wmf emf)
+all_targets=(picture soundcover settings pathlist album wmf emf)
 limit=(-runs=100000)
 targets=()
 while (($#)); do

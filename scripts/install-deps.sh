@@ -8,6 +8,7 @@ packages=(
   libwmf-dev libuemf-dev
   qt6-image-formats-plugins qt6-svg-dev libheif-dev libjxl-dev libraw-dev liblcms2-dev libjpeg-dev libwebp-dev
   libheif-examples libjxl-tools
+  libffmpegthumbnailer-dev libavformat-dev libtag1-dev ffmpeg ffmpegthumbnailer
   fonts-liberation fonts-dejavu-core fontconfig fonts-urw-base35
   libbenchmark-dev
   xvfb xauth xdotool desktop-file-utils

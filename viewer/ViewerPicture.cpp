@@ -102,7 +102,8 @@ void ShowViewerPicture(const QString& path, quint8 fromClipboard)
     ImageControl* holder = ViewerHolderImage();
     const QString trimmed = TrimSpaces(path);
     const QString kind = KindSuffix(trimmed);
-    if (!holder || trimmed.isEmpty() || kind == QLatin1String(".AVI") || kind == QLatin1String(".MPG"))
+    // ".DAT" is left to the decoder here, as it always was.
+    if (!holder || trimmed.isEmpty() || (IsMovieFile(trimmed) && kind != QLatin1String(".DAT")))
         return;
     if (FileSystem::Length(trimmed) < 1 || IsFile(trimmed) != 1)
         return;

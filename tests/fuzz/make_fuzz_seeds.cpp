@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets, made by the program's own writers and the tests'
 // byte writers: make_fuzz_seeds FOLDER gives FOLDER/<target>/<seed> for every target. The
-// "picture" seeds hold the corrupt-picture corpus under its own names.
+// "picture" seeds hold the corrupt-picture corpus under its own names. The "soundcover" seeds are
+// sound files that ffmpeg writes at seed-making time, with covers added by TagLib.
 #include "browser/AlbumFile.h"
 #include "browser/BrowserState.h"
 #include "browser/PathListFile.h"
@@ -8,6 +9,7 @@
 #include "services/Skins.h"
 #include "shell/Settings.h"
 #include "tests/support/CorruptPictures.h"
+#include "tests/support/MediaFiles.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PictureKinds.h"
@@ -203,6 +205,37 @@ void metafileSeeds()
     }
 }
 
+// A copy of the bare sound file with the picture as its cover.
+QByteArray withCover(const QString& bare, const QString& covered, const QByteArray& picture, const QString& mimeType)
+{
+    if (!QFile::copy(bare, covered) || !MediaFiles::AttachCover(covered, picture, mimeType)) {
+        QTextStream(stderr) << "cannot write " << covered << '\n';
+        std::exit(1);
+    }
+    return bytesOf(covered);
+}
+
+void soundCoverSeeds()
+{
+    QTemporaryDir work;
+    const QByteArray png = PictureBytes::Png(6, 4, Qt::red);
+    for (const char* kind : {"mp3", "flac", "ogg", "opus", "m4a", "wma", "wav"}) {
+        const QString bare = work.filePath(QStringLiteral("bare.%1").arg(kind));
+        if (!MediaFiles::WriteTone(bare)) {
+            QTextStream(stderr) << "cannot write " << bare << " (is ffmpeg installed?)\n";
+            std::exit(1);
+        }
+        write("soundcover", QStringLiteral("%1 without cover.%1").arg(kind), bytesOf(bare));
+        write("soundcover", QStringLiteral("%1 with cover.%1").arg(kind),
+              withCover(bare, work.filePath(QStringLiteral("covered.%1").arg(kind)), png, "image/png"));
+    }
+    write("soundcover", "jpeg cover.mp3",
+          withCover(work.filePath("bare.mp3"), work.filePath("jpeg.mp3"), PictureBytes::Jpeg(12, 8, Qt::red),
+                    "image/jpeg"));
+    for (const CorruptPictures::Sample& sample : CorruptPictures::BrokenMedia())
+        write("soundcover", sample.name, sample.bytes);
+}
+
 void settingsSeeds()
 {
     const struct
@@ -279,6 +312,7 @@ int main(int argc, char* argv[])
     QDir(seedRoot).removeRecursively();
     pictureSeeds();
     metafileSeeds();
+    soundCoverSeeds();
     settingsSeeds();
     pathListSeeds();
     albumSeeds();

@@ -312,6 +312,13 @@ void TestPathServices::fileKinds_data()
     QTest::newRow("mp3") << "song.mp3" << FileKind::Sound;
     QTest::newRow("wav") << "ding.Wav" << FileKind::Sound;
     QTest::newRow("album") << "Summer.m3u" << FileKind::Playlist;
+    for (const char* name : {"a.mp4", "a.M4V", "a.mov", "a.mkv", "a.webm", "a.wmv", "a.flv", "a.3gp", "a.ogv"})
+        QTest::newRow(name) << name << FileKind::Movie;
+    for (const char* name : {"a.flac", "a.ogg", "a.OPUS", "a.m4a", "a.aac", "a.wma"})
+        QTest::newRow(name) << name << FileKind::Sound;
+    QTest::newRow("m3u8") << "Summer.m3u8" << FileKind::Playlist;
+    QTest::newRow("pls") << "radio.PLS" << FileKind::Playlist;
+    QTest::newRow("no dot before mkv") << "amkv" << other;
     QTest::newRow("extension alone") << ".jpg" << picture;
     QTest::newRow("no dot") << "xjpg" << other;
     QTest::newRow("jpe is not known") << "a.jpe" << other;
@@ -345,6 +352,8 @@ void TestPathServices::findPatternsFollowTheTable()
     for (const QString& pattern : patterns)
         QCOMPARE(IsListableFile("x" + pattern.mid(1)), 1);
     QVERIFY(patterns.contains("*.WEBP") && patterns.contains("*.HEIC") && patterns.contains("*.PEF"));
+    QVERIFY(patterns.contains("*.MKV") && patterns.contains("*.WEBM") && patterns.contains("*.FLAC") &&
+            patterns.contains("*.M3U8"));
 }
 
 void TestPathServices::badPaths_data()

@@ -1,5 +1,6 @@
 #include "tests/support/CorruptPictures.h"
 
+#include "tests/support/MediaFiles.h"
 #include "tests/support/MetafileBytes.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PictureKinds.h"
@@ -400,6 +401,29 @@ QList<Sample> All()
         {"random.dng", QByteArray("II*\0\x08\0\0\0", 8) + randomBytes(3000, 13), Placeholder},
     };
     return samples + kindsOfTodayBroken();
+}
+
+QList<Sample> BrokenMedia()
+{
+    QByteArray text;
+    for (int line = 0; line < 2000; ++line)
+        text += "not a movie " + QByteArray::number(line) + '\n';
+    // An ID3v2.3 tag of 100 bytes whose picture frame says it is nearly 4 GB long.
+    const QByteArray id3 = QByteArray("ID3\3\0\0\0\0\0\x64", 10) + "APIC" + QByteArray("\xFF\xFF\xFF\xF0\0\0", 6) +
+                           "\0image/png\0\3\0" + QByteArray(70, '\x89');
+    return {
+        {"movie box cut short.mp4", MediaFiles::CutMp4(), Shows::StockPicture},
+        {"text named as a movie.mkv", text, Shows::StockPicture},
+        {"picture block claiming 4 GB.flac", MediaFiles::FlacClaimingHugePicture(), Shows::StockPicture},
+        {"picture frame claiming 4 GB.mp3", id3 + randomBytes(3000, 14), Shows::StockPicture},
+        {"random.ogg", QByteArray("OggS\0\2", 6) + randomBytes(3000, 15), Shows::StockPicture},
+        {"random.m4a",
+         QByteArray("\0\0\0\x18"
+                    "ftypM4A ",
+                    12) +
+             randomBytes(3000, 16),
+         Shows::StockPicture},
+    };
 }
 
 } // namespace CorruptPictures

@@ -11,7 +11,9 @@ namespace CorruptPictures {
 enum class Shows
 {
     Picture,
-    Placeholder
+    Placeholder,
+    // The stock movie or sound picture in both thumbnail views.
+    StockPicture
 };
 
 struct Sample
@@ -23,5 +25,7 @@ struct Sample
 };
 
 QList<Sample> All();
+// Broken movies and sound files: none yields a frame or a cover.
+QList<Sample> BrokenMedia();
 
 } // namespace CorruptPictures

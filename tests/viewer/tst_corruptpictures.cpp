@@ -1,5 +1,6 @@
 // The corrupt-picture corpus through everything that shows a picture file: loading, both thumbnail
-// views with their cache, and the viewer showing, rotating, tuning and copying it.
+// views with their cache, and the viewer showing, rotating, tuning and copying it. Broken movies
+// and sound files through both thumbnail views.
 #include "framework/controls/ImageControl.h"
 #include "framework/controls/PictureBox.h"
 #include "pictures/PictureLoading.h"
@@ -43,6 +44,8 @@ class TestCorruptPictures : public PixaroTest
 private slots:
     void corpus_data();
     void corpus();
+    void brokenMedia_data();
+    void brokenMedia();
 };
 
 void TestCorruptPictures::corpus_data()
@@ -104,6 +107,28 @@ void TestCorruptPictures::corpus()
         QVERIFY(copied.isNull());
     else
         QCOMPARE(copied.size(), RotationCanvasSize(natural));
+}
+
+void TestCorruptPictures::brokenMedia_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const CorruptPictures::Sample& sample : CorruptPictures::BrokenMedia())
+        QTest::newRow(qPrintable(sample.name)) << sample.name << sample.bytes;
+}
+
+void TestCorruptPictures::brokenMedia()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    TempTree tree;
+    const QString path = tree.file("media/" + name, bytes);
+    const Picture standIn = StandInThumbnail(path);
+    QVERIFY(!standIn.isEmpty());
+    QCOMPARE(ThumbnailPicture(path, "LARGE", QSize(400, 250)).image(), standIn.image());
+    QCOMPARE(ThumbnailPicture(path, "CACHED").image(), standIn.image());
+    // Nothing is cached for a file that yields nothing: it is tried again when it is mended.
+    QVERIFY(!QFileInfo::exists(CachedThumbnailPath(path)));
 }
 
 PIXARO_TEST_MAIN(TestCorruptPictures)

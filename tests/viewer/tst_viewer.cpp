@@ -293,6 +293,7 @@ void TestViewer::pathsThatShowNothing_data()
     QTest::newRow("blank path") << "   ";
     QTest::newRow("a movie") << "clip.avi";
     QTest::newRow("a movie, upper case") << "CLIP.MPG";
+    QTest::newRow("a movie of today") << "clip.mkv";
     QTest::newRow("an empty file") << "empty.jpg";
     QTest::newRow("a missing file") << "missing.jpg";
     QTest::newRow("a folder") << "folder.jpg";
@@ -305,6 +306,7 @@ void TestViewer::pathsThatShowNothing()
     const QString shown = tree.file("pics/a.jpg", PictureBytes::Jpeg());
     tree.file("pics/clip.avi", PictureBytes::Jpeg());
     tree.file("pics/CLIP.MPG", PictureBytes::Jpeg());
+    tree.file("pics/clip.mkv", PictureBytes::Jpeg());
     tree.file("pics/empty.jpg", QByteArray());
     tree.folder("pics/folder.jpg");
     ViewerScreen viewer({shown}, shown);
