@@ -5,6 +5,7 @@
 #include "framework/controls/Label.h"
 #include "menu/MenuClass.h"
 #include "pictures/PagePrefetch.h"
+#include "pictures/Thumbnails.h"
 #include "services/TextServices.h"
 
 namespace {
@@ -56,7 +57,7 @@ void MenuClass::requestPageThumbnails()
 }
 
 // Shows the cell's picture only when the cell shows another file than before: the one made already,
-// or nothing until it arrives.
+// or its stand-in until it arrives.
 void MenuClass::refreshCellThumbnail(int k, int f, const Label& label)
 {
     auto* image = MenuForm->elementAs<ImageControl>(ArrayId::Image1, k);
@@ -77,11 +78,14 @@ void MenuClass::refreshCellThumbnail(int k, int f, const Label& label)
     Picture picture;
     const bool made = PagePrefetch::instance().take(request, picture);
     image->setProperty(PendingTag, !made);
-    image->setPicture(picture);
-    if (made)
-        FitThumbnail(k);
-    else
+    if (!made) {
+        // A movie or a sound file shows its stock picture until its frame or cover is made.
+        picture = StandInThumbnail(path);
         PagePrefetch::instance().request(request);
+    }
+    image->setPicture(picture);
+    if (!picture.isEmpty())
+        FitThumbnail(k);
 }
 
 void MenuClass::thumbnailArrived(const ThumbnailRequest& request)

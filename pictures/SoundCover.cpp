@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/mman.h>
 #include <taglib/asffile.h>
 #include <taglib/attachedpictureframe.h>
 #include <taglib/fileref.h>
@@ -16,7 +15,6 @@
 #include <taglib/mpegfile.h>
 #include <taglib/wavfile.h>
 #include <taglib/xiphcomment.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,26 +84,12 @@ QByteArray embeddedCover(const QString& path)
     return best.bytes;
 }
 
-// The bytes take the same way as a picture file, decoded by content under the allocation budget:
-// an unnamed file in memory holds them for the decoders that read by path.
+// The bytes take the same way as a picture file, decoded by content under the allocation budget.
 Picture decodeCover(const QByteArray& bytes, QSize bound)
 {
     if (bytes.isEmpty() || bytes.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024)
         return {};
-    const int fd = memfd_create("pixaro-cover", MFD_CLOEXEC);
-    if (fd < 0)
-        return {};
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    const Picture picture =
-        written == bytes.size() ? DecodePictureFile(QStringLiteral("/proc/self/fd/%1").arg(fd), bound) : Picture();
-    ::close(fd);
-    return picture;
+    return DecodePictureBytes(bytes, QString(), bound);
 }
 
 Picture coverBeside(const QString& path, QSize bound)

@@ -8,10 +8,12 @@
 #include "pictures/PagePrefetch.h"
 #include "pictures/Thumbnails.h"
 #include "platform/FileSystem.h"
+#include "platform/StockPictures.h"
 #include "services/Numbers.h"
 #include "services/PathServices.h"
 #include "services/ScreenMetrics.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/MediaFiles.h"
 #include "tests/support/PictureBytes.h"
 #include "tests/support/PixaroTest.h"
 #include "tests/support/TempTree.h"
@@ -19,6 +21,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QtTest>
@@ -161,6 +164,7 @@ protected:
 private slots:
     void heldPageShowsItsCellsAtOnce();
     void pageDownWhileHeldMovesOn();
+    void movieShowsItsStockPictureUntilItsFrame();
     void nextPageIsMadeAhead_data();
     void nextPageIsMadeAhead();
 };
@@ -229,6 +233,25 @@ void TestPageThumbnails::pageDownWhileHeldMovesOn()
     QCOMPARE(shownFiles(menu), firstPage);
     for (const QString& path : madeOfFirstPage)
         QVERIFY2(hasPicture(menu, int(paths.indexOf(path)) + 1), qPrintable(path));
+    menu.UnLoadMenuClass();
+}
+
+void TestPageThumbnails::movieShowsItsStockPictureUntilItsFrame()
+{
+    const std::unique_ptr<MDITForm> frame(ShowTestFrame());
+    TempTree tree;
+    const QString movie = tree.path("clips/clip.mp4");
+    QVERIFY(QDir().mkpath(tree.path("clips")));
+    QVERIFY(MediaFiles::WriteColourMovie(movie, QColor(0x20, 0x60, 0xC0)));
+    MenuClass menu;
+    HeldDecoder held;
+    ShowTestList(menu, {movie}, gridOptions("LARGE"));
+    QVERIFY(hasPicture(menu, 1));
+    QCOMPARE(cellImage(menu, 1)->picture().image(), StockMoviePicture());
+
+    held.releaseAll();
+    QTRY_VERIFY(cellImage(menu, 1)->picture().image() != StockMoviePicture());
+    QVERIFY(hasPicture(menu, 1));
     menu.UnLoadMenuClass();
 }
 
