@@ -15,7 +15,9 @@
 #include "services/Numbers.h"
 #include "services/ScreenMetrics.h"
 #include "services/TextMeasure.h"
+#include "tests/support/MediaFiles.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,6 +130,34 @@ void pageOnEveryCoreAlone(benchmark::State& state, const QString& folder, const 
     state.counters["pictures"] = double(paths.size());
 }
 
+// The page's pictures made one after another on this thread, by the program and by the bare reader:
+// what each picture costs, apart from the page and the threads.
+void LargePageOneCore(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 25);
+    ShowFolderInView(folder, "LARGE");
+    const QStringList paths = PagePictures();
+    const QSize bound = largeBound();
+    for (auto _ : state) {
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", bound));
+    }
+}
+BENCHMARK(LargePageOneCore)->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+void LargePageOneCoreAlone(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 25);
+    ShowFolderInView(folder, "LARGE");
+    const QStringList paths = PagePictures();
+    const QSize bound = largeBound();
+    for (auto _ : state) {
+        for (const QString& path : paths)
+            decodeShrunk(path, bound);
+    }
+}
+BENCHMARK(LargePageOneCoreAlone)->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
 void LargePageCold(benchmark::State& state)
 {
     coldPage(state, PhotoFolder(int(state.range(0)), int(state.range(1)), 25), "LARGE");
@@ -196,6 +226,31 @@ void CachedPageCacheFilesAlone(benchmark::State& state)
     ReadCacheFilesBack(state, folder);
 }
 BENCHMARK(CachedPageCacheFilesAlone)->Unit(benchmark::kMillisecond);
+
+// A cold cached page of movies to its first paint, which shows their stock pictures while the frames
+// are made; to be set beside CachedPageWarm, a page of pictures already cached.
+void CachedPageOfMoviesFirstPaint(benchmark::State& state)
+{
+    const QString folder = BenchFolder() + "/movies";
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        for (int i = 0; i < 25; ++i) {
+            if (!MediaFiles::WriteColourMovie(QStringLiteral("%1/clip %2.mp4").arg(folder).arg(i, 2, 10, QChar('0')),
+                                              QColor::fromHsv(i * 14, 200, 200)))
+                qFatal("cannot write the movies (is ffmpeg installed?)");
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder + "/STNF").removeRecursively();
+        ForgetMadeThumbnails();
+        state.ResumeTiming();
+        ShowFolderInView(folder, "CACHED");
+    }
+    ForgetMadeThumbnails();
+    state.counters["pictures"] = double(PagePictures().size());
+}
+BENCHMARK(CachedPageOfMoviesFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Page Down onto the page made ahead while the user looked at the first one.
 void LargePageDownOntoPreparedPage(benchmark::State& state)
