@@ -1,12 +1,15 @@
 #include "pictures/Thumbnails.h"
 
+#include "pictures/EmbeddedThumbnail.h"
 #include "pictures/Orientation.h"
 #include "pictures/PictureLoading.h"
+#include "pictures/SharedThumbnails.h"
 #include "platform/FileSystem.h"
 #include "platform/StockPictures.h"
 #include "services/FileKinds.h"
 #include "services/TextServices.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -28,6 +31,13 @@ Picture decodeOrNothing(const QString& path, QSize bound)
     const QString suffix = KindSuffix(path);
     if ((suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG") && !PassesTrailerTest(path))
         return {};
+    // A camera's own thumbnail, where it is enough, costs a fraction of decoding the photograph.
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) && file.size() <= qint64(PictureAllocationLimitMB) << 20
+                                 ? file.readAll()
+                                 : QByteArray();
+    if (std::optional<Picture> embedded = EmbeddedThumbnail(path, bytes, bound))
+        return std::move(*embedded);
     return DecodePictureFile(path, bound);
 }
 
@@ -92,7 +102,7 @@ Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto
     if (IsSoundFile(path) || IsPlaylistFile(path))
         return Picture(StockBitmap(StockBitmapNo::Sound));
     if (view == QLatin1String("LARGE"))
-        return LoadPictureFile(path, fitInto);
+        return LargeThumbnailPicture(path, fitInto);
     if (view == QLatin1String("CACHED"))
         return CachedThumbnailPicture(path, fitInto);
     return {};
