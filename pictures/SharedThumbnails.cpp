@@ -77,20 +77,22 @@ QSize naturalOf(const QImage& thumbnail)
     return thumbnail.size();
 }
 
-QImage within(const QImage& image, QSize bound)
-{
-    if (image.width() <= bound.width() && image.height() <= bound.height())
-        return image;
-    return image.scaled(image.size().scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
-}
-
 // The size a picture of that natural size is shown at in a cell of the bound.
 QSize shownSize(QSize natural, QSize bound)
 {
     return natural.width() <= bound.width() && natural.height() <= bound.height()
                ? natural
                : natural.scaled(bound, Qt::KeepAspectRatio);
+}
+
+// The picture as the cell takes it: no larger than a decode within the bound gives it.
+Picture forCell(const QImage& image, QSize natural, QSize bound)
+{
+    const QSize shown = shownSize(natural, bound);
+    if (image.width() <= shown.width() && image.height() <= shown.height())
+        return Picture(image, natural);
+    return Picture(image.scaled(shown.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                   natural);
 }
 
 std::optional<Picture> readShared(const Source& source, int side, QSize bound)
@@ -118,7 +120,7 @@ std::optional<Picture> readShared(const Source& source, int side, QSize bound)
         // One smaller than the cell shows would come enlarged.
         if (image.width() + 1 < shown.width() || image.height() + 1 < shown.height())
             continue;
-        return Picture(within(image, bound), natural);
+        return forCell(image, natural, bound);
     }
     return std::nullopt;
 }
@@ -192,5 +194,5 @@ Picture LargeThumbnailPicture(const QString& path, QSize bound)
         return std::move(*shared);
     const Picture picture = LoadPictureFile(trimmed, bound.expandedTo(QSize(side, side)));
     writeShared(source, side, picture);
-    return Picture(within(picture.image(), bound), picture.naturalSize());
+    return forCell(picture.image(), picture.naturalSize(), bound);
 }
