@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -283,9 +284,15 @@ QByteArray JpegWithOrientation(const QImage& image, int orientation)
     return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
-QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation)
+QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation, bool progressive)
 {
-    const QByteArray jpeg = written(image, "JPEG", 95);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
     const QByteArray small = written(thumbnail, "JPEG", 95);
     // The TIFF header, the picture's directory, the thumbnail's directory, then the thumbnail.
     const quint32 second = 8 + quint32(Directory::sizeOf(1));
@@ -295,7 +302,9 @@ QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int o
     Directory own;
     own.add(0x0201, Long, 1, thumbnailAt);
     own.add(0x0202, Long, 1, quint32(small.size()));
-    const QByteArray exif = QByteArray("Exif\0\0II*\0\x08\0\0\0", 14) + picture.bytes(second) + own.bytes() + small;
+    const QByteArray header("Exif\0\0II*\0\x08\0\0\0", 14);
+    const QByteArray exif =
+        thumbnail.isNull() ? header + picture.bytes() : header + picture.bytes(second) + own.bytes() + small;
     QByteArray segment("\xFF\xE1\0\0", 4);
     qToBigEndian<quint16>(quint16(exif.size() + 2), segment.data() + 2);
     return jpeg.left(2) + segment + exif + jpeg.mid(2);

@@ -23,8 +23,10 @@ QByteArray PngWithOrientation(const QImage& image, int orientation);
 QByteArray WebpWithOrientation(const QImage& image, int orientation);
 
 // A JPEG of the picture whose EXIF block holds the orientation tag and, in its second directory,
-// the thumbnail as a JPEG, stored as the picture's pixels are.
-QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation = 1);
+// the thumbnail as a JPEG, stored as the picture's pixels are. Progressive as cameras' and editors'
+// files may be. A null thumbnail leaves the orientation alone in the EXIF block.
+QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation = 1,
+                             bool progressive = false);
 // An uncompressed RGB TIFF of the picture whose second directory is the thumbnail, marked as a
 // reduced picture of the first.
 QByteArray TiffWithThumbnail(const QImage& image, const QImage& thumbnail);
