@@ -33,9 +33,9 @@ Picture decodeOrNothing(const QString& path, QSize bound)
         return {};
     // A camera's own thumbnail, where it is enough, costs a fraction of decoding the photograph.
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) && file.size() <= qint64(PictureAllocationLimitMB) << 20
-                                 ? file.readAll()
-                                 : QByteArray();
+    const bool readable = FileSystem::IsRegularFile(path) && file.size() <= qint64(PictureAllocationLimitMB) << 20 &&
+                          file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = readable ? file.readAll() : QByteArray();
     if (std::optional<Picture> embedded = EmbeddedThumbnail(path, bytes, bound))
         return std::move(*embedded);
     return DecodePictureFile(path, bound);
