@@ -9,6 +9,7 @@
 #include "pictures/ColourProfile.h"
 #include "pictures/Orientation.h"
 #include "pictures/Picture.h"
+#include "pictures/PictureLoading.h"
 #include "pictures/Thumbnails.h"
 #include "tests/support/PictureKinds.h"
 
@@ -325,11 +326,11 @@ void CameraCachedPageCold(benchmark::State& state)
 // A large-view cell at 1024 x 768, as the list bounds it.
 const QSize LargeCell(192, 144);
 
-// The large view of the camera page with no shared thumbnails (decoded, and the shared ones
-// written) and with them all made.
+// The large view of the camera page: 0 the bare decode for the cell, as without shared
+// thumbnails; 1 none there yet (decoded, and the shared ones written); 2 all of them there.
 void CameraLargePage(benchmark::State& state)
 {
-    const bool filled = state.range(0) == 1;
+    const int shared = int(state.range(0));
     const QStringList& paths = cameraPage(false);
     QDir(sharedThumbnails()).removeRecursively();
     for (const QString& path : paths)
@@ -337,12 +338,13 @@ void CameraLargePage(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!filled)
+        if (shared == 1)
             QDir(sharedThumbnails()).removeRecursively();
         const double before = processCpuMs();
         state.ResumeTiming();
         for (const QString& path : paths)
-            benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", LargeCell));
+            benchmark::DoNotOptimize(shared == 0 ? LoadPictureFile(path, LargeCell)
+                                                 : ThumbnailPicture(path, "LARGE", LargeCell));
         cpu += processCpuMs() - before;
     }
     state.counters["all_threads_cpu_ms"] = cpu / double(state.iterations());
@@ -436,9 +438,10 @@ int main(int argc, char** argv)
         ->Arg(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CameraLargePage", CameraLargePage)
-        ->ArgName("shared_filled")
+        ->ArgName("shared")
         ->Arg(0)
         ->Arg(1)
+        ->Arg(2)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeTwelveMegapixelsAlone", DecodeTwelveMegapixelsAlone)
         ->Unit(benchmark::kMillisecond);

@@ -155,12 +155,12 @@ private:
     bool m_little = true;
 };
 
-// A thumbnail found in the file, not yet decoded: a JPEG, or plain 8-bit RGB rows.
+// A thumbnail found in the file, not yet decoded: a JPEG, or strips of plain 8-bit RGB rows.
 struct Candidate
 {
     QSize stored;
     QByteArrayView jpeg;
-    QByteArray rgb;
+    QList<QByteArrayView> strips;
 };
 
 std::optional<Candidate> candidateOf(const TiffBlock& block, const TiffImage& image)
@@ -186,23 +186,28 @@ std::optional<Candidate> candidateOf(const TiffBlock& block, const TiffImage& im
     if (!plainRgb || !FitsPictureBudget(image.size.width(), image.size.height()))
         return std::nullopt;
     const qint64 needed = qint64(image.size.width()) * image.size.height() * 3;
-    QByteArray rgb;
-    for (qsizetype i = 0; i < image.stripOffsets.size() && rgb.size() < needed; ++i) {
+    QList<QByteArrayView> strips;
+    qint64 found = 0;
+    for (qsizetype i = 0; i < image.stripOffsets.size() && found < needed; ++i) {
         const QByteArrayView strip = block.slice(image.stripOffsets[i], image.stripLengths[i]);
         if (strip.isEmpty())
             return std::nullopt;
-        rgb.append(strip.data(), qMin<qint64>(strip.size(), needed - rgb.size()));
+        strips.append(strip);
+        found += strip.size();
     }
-    if (rgb.size() < needed)
+    if (found < needed)
         return std::nullopt;
-    return Candidate{image.size, {}, rgb};
+    return Candidate{image.size, {}, strips};
 }
 
 QImage decoded(const Candidate& candidate, QSize storedCell)
 {
     if (candidate.jpeg.isEmpty()) {
+        QByteArray rgb;
+        for (const QByteArrayView strip : candidate.strips)
+            rgb.append(strip);
         const int width = candidate.stored.width();
-        return QImage(reinterpret_cast<const uchar*>(candidate.rgb.constData()), width, candidate.stored.height(),
+        return QImage(reinterpret_cast<const uchar*>(rgb.constData()), width, candidate.stored.height(),
                       qsizetype(width) * 3, QImage::Format_RGB888)
             .copy();
     }
