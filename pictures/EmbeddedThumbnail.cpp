@@ -3,9 +3,11 @@
 #include "pictures/Orientation.h"
 #include "pictures/PictureBudget.h"
 #include "pictures/RawDecoder.h"
+#include "platform/FileSystem.h"
 
 #include <QBuffer>
 #include <QByteArrayView>
+#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -17,6 +19,14 @@ namespace {
 constexpr int DirectoryLimit = 16;
 // More values than a thumbnail's strips are not followed.
 constexpr quint32 ValueLimit = 4096;
+
+bool hasTiffMagic(QByteArrayView bytes)
+{
+    static const QByteArrayView magics[] = {
+        QByteArrayView("II*\0", 4), QByteArrayView("MM\0*", 4), "IIRO", "IIRS", "MMOR", QByteArrayView("IIU\0", 4)};
+    return std::any_of(std::begin(magics), std::end(magics),
+                       [bytes](QByteArrayView magic) { return bytes.startsWith(magic); });
+}
 
 // One picture a TIFF directory describes, as far as a thumbnail needs it.
 struct TiffImage
@@ -42,11 +52,7 @@ class TiffBlock
 public:
     explicit TiffBlock(QByteArrayView bytes) : m_bytes(bytes)
     {
-        static const QByteArrayView tiffMagics[] = {
-            QByteArrayView("II*\0", 4), QByteArrayView("MM\0*", 4), "IIRO", "IIRS", "MMOR", QByteArrayView("IIU\0", 4)};
-        m_valid =
-            m_bytes.size() >= 8 && std::any_of(std::begin(tiffMagics), std::end(tiffMagics),
-                                               [this](QByteArrayView magic) { return m_bytes.startsWith(magic); });
+        m_valid = m_bytes.size() >= 8 && hasTiffMagic(m_bytes);
         m_little = m_bytes.startsWith("II");
     }
 
@@ -311,6 +317,46 @@ bool sameAspect(QSize a, QSize b)
 }
 
 } // namespace
+
+// Whether a TIFF's first directory names a next one or sub-directories, read from the file.
+bool hasMoreDirectories(QFile& file, const QByteArray& head)
+{
+    const bool little = head.startsWith("II");
+    const auto number = [little](const QByteArray& bytes, qsizetype at, int width) -> quint32 {
+        if (at + width > bytes.size())
+            return 0;
+        const char* data = bytes.constData() + at;
+        if (width == 2)
+            return little ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        return little ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+    };
+    const quint32 first = number(head, 4, 4);
+    if (first < 8 || !file.seek(first))
+        return false;
+    const quint32 entries = number(file.read(2), 0, 2);
+    const QByteArray directory = file.read(qint64(entries) * 12 + 4);
+    for (quint32 i = 0; i < entries; ++i) {
+        if (number(directory, qsizetype(i) * 12, 2) == 0x014A)
+            return true;
+    }
+    return number(directory, qsizetype(entries) * 12, 4) != 0;
+}
+
+QByteArray EmbeddedThumbnailBytes(const QString& path)
+{
+    QFile file(path);
+    if (!FileSystem::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    // The EXIF block comes before the picture data and is at most 64 kB.
+    constexpr qint64 jpegHead = 256 * 1024;
+    const QByteArray head = file.read(jpegHead);
+    if (head.startsWith("\xFF\xD8"))
+        return head;
+    // Reading a whole large file costs more than decoding it when nothing in it can help.
+    const bool worthReading = hasTiffMagic(head) && file.size() <= qint64(PictureAllocationLimitMB) * 1024 * 1024 &&
+                              (IsCameraRaw(path, head) || hasMoreDirectories(file, head));
+    return worthReading && file.seek(0) ? file.readAll() : QByteArray();
+}
 
 std::optional<Picture> EmbeddedThumbnail(const QString& path, const QByteArray& bytes, QSize cell)
 {

@@ -13,4 +13,7 @@
 // aspect within 1 % (an editor that changed the picture's shape may have left the old thumbnail).
 // It comes upright, with the main picture's upright size as its natural size. nullopt when the file
 // has no such thumbnail; the path only tells a camera file by its name.
+// What of the file EmbeddedThumbnail needs: a JPEG's start (its EXIF block and frame header), the
+// whole of a camera file or of a TIFF whose first directory is followed by others, else nothing.
+QByteArray EmbeddedThumbnailBytes(const QString& path);
 std::optional<Picture> EmbeddedThumbnail(const QString& path, const QByteArray& bytes, QSize cell);

@@ -9,7 +9,6 @@
 #include "services/FileKinds.h"
 #include "services/TextServices.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -32,11 +31,7 @@ Picture decodeOrNothing(const QString& path, QSize bound)
     if ((suffix == ".GIF" || suffix == ".JPG" || suffix == "JPEG") && !PassesTrailerTest(path))
         return {};
     // A camera's own thumbnail, where it is enough, costs a fraction of decoding the photograph.
-    QFile file(path);
-    const bool readable = FileSystem::IsRegularFile(path) && file.size() <= qint64(PictureAllocationLimitMB) << 20 &&
-                          file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = readable ? file.readAll() : QByteArray();
-    if (std::optional<Picture> embedded = EmbeddedThumbnail(path, bytes, bound))
+    if (std::optional<Picture> embedded = EmbeddedThumbnail(path, EmbeddedThumbnailBytes(path), bound))
         return std::move(*embedded);
     return DecodePictureFile(path, bound);
 }
