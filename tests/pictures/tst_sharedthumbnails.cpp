@@ -79,9 +79,13 @@ QByteArray thumbnailPng(QSize size, const QByteArray& uri, const QString& modifi
     return bytes;
 }
 
+// Made as a desktop makes them: the thumbnails' folders for their owner alone.
 void place(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).path());
+    const QString folder = QFileInfo(path).path();
+    QDir().mkpath(folder);
+    for (const QString& own : {folder, QFileInfo(folder).path()})
+        QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
@@ -165,6 +169,7 @@ void TestSharedThumbnails::validThumbnailIsShownAsTheDecodeWouldBe()
 void TestSharedThumbnails::unusableThumbnailIsReplaced_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::newRow("none there yet") << "none";
     QTest::newRow("older than its picture") << "older";
     QTest::newRow("no modification time") << "untimed";
     QTest::newRow("another picture's URI") << "foreign";
@@ -188,7 +193,7 @@ void TestSharedThumbnails::unusableThumbnailIsReplaced()
         bytes = thumbnailPng(QSize(256, 170), SharedThumbnailUri(tree.path("other.jpg")), modified, QSize(600, 400));
     else if (kind == "cut")
         bytes = thumbnailPng(QSize(256, 170), uri, modified, QSize(600, 400)).chopped(200);
-    else {
+    else if (kind == "bitmap") {
         QImage image(256, 171, QImage::Format_RGB32);
         image.fill(Magenta);
         image.setText("Thumb::URI", QString::fromUtf8(uri));
@@ -198,7 +203,8 @@ void TestSharedThumbnails::unusableThumbnailIsReplaced()
         image.save(&buffer, "BMP");
     }
     const QString shared = sharedPath(path);
-    place(shared, bytes);
+    if (kind != "none")
+        place(shared, bytes);
 
     const Picture picture = ThumbnailPicture(path, "LARGE", Cell);
     QVERIFY2(isGreen(centreOf(picture)), qPrintable(QColor(centreOf(picture)).name()));
@@ -215,7 +221,8 @@ void TestSharedThumbnails::unusableThumbnailIsReplaced()
     QCOMPARE(written.text("Thumb::Image::Width"), QString("600"));
     QCOMPARE(written.text("Thumb::Image::Height"), QString("400"));
     QCOMPARE(written.text("Thumb::Mime"), QString("image/jpeg"));
-    QCOMPARE(QFileInfo(shared).permissions() & 0x0077, QFile::Permissions());
+    for (const QString& own : {shared, SharedThumbnailFolder(256), QFileInfo(SharedThumbnailFolder(256)).path()})
+        QCOMPARE(QFileInfo(own).permissions() & 0x0077, QFile::Permissions());
     QCOMPARE(QDir(SharedThumbnailFolder(256)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{SharedThumbnailName(path)});
 }
