@@ -1,12 +1,15 @@
 // The pictures of today, each kind on one core: a page of "LARGE" thumbnails beside the bare
 // library decoding the same files to the same size (SVG: drawings with detail, rendered by Qt SVG
 // into the cell); a "CACHED" page cold (no cache files) and warm; and what turning a 12-megapixel
-// photograph upright and converting its colours cost beside its decode. Run from a release build:
+// photograph upright and converting its colours cost beside its decode; a "CACHED" page of camera
+// photographs with and without their EXIF thumbnail, and a "LARGE" page of them with the desktop's
+// shared thumbnails missing and made. Run from a release build:
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/bench_picturekinds
 #include "bench/PhotoLike.h"
 #include "pictures/ColourProfile.h"
 #include "pictures/Orientation.h"
 #include "pictures/Picture.h"
+#include "pictures/PictureLoading.h"
 #include "pictures/Thumbnails.h"
 #include "tests/support/PictureKinds.h"
 
@@ -223,10 +226,28 @@ QImage bareDecode(const QString& kind, const QString& path)
     return readScaled(reader);
 }
 
+// The desktop's shared thumbnails the large view writes, kept in the run's folder.
+QString sharedThumbnails()
+{
+    return BenchFolder() + "/cache/thumbnails";
+}
+
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Each page decodes afresh: the shared thumbnails it wrote the last time are removed.
 void LargePage(benchmark::State& state, const QString& kind)
 {
     const QStringList& paths = page(kind);
     for (auto _ : state) {
+        state.PauseTiming();
+        QDir(sharedThumbnails()).removeRecursively();
+        state.ResumeTiming();
         for (const QString& path : paths)
             benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", Cell));
     }
@@ -256,6 +277,77 @@ void CachedPage(benchmark::State& state, const QString& kind, bool warm)
         for (const QString& path : paths)
             benchmark::DoNotOptimize(ThumbnailPicture(path, "CACHED"));
     }
+}
+
+// Six camera photographs of 12 and 16 megapixels, 4:3, the last three progressive; with their
+// camera's 160 x 120 EXIF thumbnail or without one.
+const QStringList& cameraPage(bool withThumbnail)
+{
+    static QMap<bool, QStringList> pages;
+    QStringList& paths = pages[withThumbnail];
+    if (paths.isEmpty()) {
+        const QString folder = BenchFolder() + (withThumbnail ? "/camera with thumbnails" : "/camera");
+        QDir().mkpath(folder);
+        for (int i = 0; i < PageFiles; ++i) {
+            const QImage photo =
+                i % 2 ? PhotoLikeImage(4608, 3456, quint32(20 + i)) : PhotoLikeImage(4000, 3000, quint32(20 + i));
+            const QImage thumbnail =
+                withThumbnail ? photo.scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
+            QByteArray bytes = PictureKinds::JpegWithThumbnail(photo, thumbnail, 1, i >= PageFiles / 2);
+            const QString path = folder + QStringLiteral("/DSC_%1.JPG").arg(i);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                qFatal("cannot write a camera photograph");
+            paths.append(path);
+        }
+    }
+    return paths;
+}
+
+// A cold page: the folder's cache files removed before each. The CPU column counts this thread,
+// all_threads_cpu_ms every thread of the process.
+void CameraCachedPageCold(benchmark::State& state)
+{
+    const QStringList& paths = cameraPage(state.range(0) == 1);
+    const QString cacheFolder = QFileInfo(paths.first()).path() + "/STNF";
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(cacheFolder).removeRecursively();
+        const double before = processCpuMs();
+        state.ResumeTiming();
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(ThumbnailPicture(path, "CACHED"));
+        cpu += processCpuMs() - before;
+    }
+    state.counters["all_threads_cpu_ms"] = cpu / double(state.iterations());
+}
+
+// A large-view cell at 1024 x 768, as the list bounds it.
+const QSize LargeCell(192, 144);
+
+// The large view of the camera page: 0 the bare decode for the cell, as without shared
+// thumbnails; 1 none there yet (decoded, and the shared ones written); 2 all of them there.
+void CameraLargePage(benchmark::State& state)
+{
+    const int shared = int(state.range(0));
+    const QStringList& paths = cameraPage(false);
+    QDir(sharedThumbnails()).removeRecursively();
+    for (const QString& path : paths)
+        ThumbnailPicture(path, "LARGE", LargeCell);
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (shared == 1)
+            QDir(sharedThumbnails()).removeRecursively();
+        const double before = processCpuMs();
+        state.ResumeTiming();
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(shared == 0 ? LoadPictureFile(path, LargeCell)
+                                                 : ThumbnailPicture(path, "LARGE", LargeCell));
+        cpu += processCpuMs() - before;
+    }
+    state.counters["all_threads_cpu_ms"] = cpu / double(state.iterations());
 }
 
 // A 12-megapixel photograph as a JPEG: plain, or stored on its side (orientation 6) in Adobe RGB.
@@ -292,12 +384,6 @@ void DecodeTwelveMegapixelsAlone(benchmark::State& state)
 void LoadTwelveMegapixels(benchmark::State& state)
 {
     const QString& path = twelveMegapixels(state.range(0) == 1);
-    const auto processCpuMs = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-        return ms(usage.ru_utime) + ms(usage.ru_stime);
-    };
     const double before = processCpuMs();
     for (auto _ : state)
         benchmark::DoNotOptimize(DecodePictureFile(path));
@@ -328,6 +414,8 @@ void ConvertTwelveMegapixelsToSrgb(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // The shared thumbnails the large view writes stay in the run's folder.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(BenchFolder() + "/cache"));
     QGuiApplication app(argc, argv);
     // One core: the page's decoding is judged by what it costs, not by how many cores it finds.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
@@ -344,6 +432,17 @@ int main(int argc, char** argv)
     // Drawings are shown drawn afresh, so only their page is measured.
     benchmark::RegisterBenchmark("LargePage/svg", LargePage, QString("svg"))->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BareLibraryPage/svg", BareLibraryPage, QString("svg"))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CameraCachedPageCold", CameraCachedPageCold)
+        ->ArgName("exif_thumbnail")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CameraLargePage", CameraLargePage)
+        ->ArgName("shared")
+        ->Arg(0)
+        ->Arg(1)
+        ->Arg(2)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DecodeTwelveMegapixelsAlone", DecodeTwelveMegapixelsAlone)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadTwelveMegapixels", LoadTwelveMegapixels)

@@ -116,10 +116,15 @@ bool ReadPictureFile(const QString& path, QByteArray& bytes)
 {
     // Only regular files: opening a FIFO or a device would block or never end.
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
-        file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024)
+    bytes.clear();
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && ReadRestOfPictureFile(file, bytes);
+}
+
+bool ReadRestOfPictureFile(QFile& file, QByteArray& bytes)
+{
+    if (file.size() > qint64(PictureAllocationLimitMB) * 1024 * 1024 || !file.seek(bytes.size()))
         return false;
-    bytes = file.readAll();
+    bytes += file.readAll();
     return file.error() == QFileDevice::NoError;
 }
 

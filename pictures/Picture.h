@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -53,6 +54,8 @@ Picture DecodePictureFile(const QString& path, QSize bound = QSize());
 Picture DecodePictureBytes(const QByteArray& bytes, const QString& name, QSize bound = QSize());
 // The whole of a regular file up to the allocation budget; false for anything else.
 bool ReadPictureFile(const QString& path, QByteArray& bytes);
+// The rest of an open picture file after the bytes read from its start so far.
+bool ReadRestOfPictureFile(QFile& file, QByteArray& bytes);
 
 // Writes a Windows bitmap file, whatever the file's name; a failed write leaves no file behind.
 // What is transparent in the picture comes out white.

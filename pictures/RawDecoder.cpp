@@ -55,6 +55,13 @@ QImage decodeEmbeddedJpeg(const libraw_processed_image_t& preview, QSize bound)
     return ImageInSrgb(reader.read());
 }
 
+// The RAW's size, or the preview's when the camera stored a larger preview than its RAW.
+QSize naturalOf(const LibRaw& raw, QSize previewSize)
+{
+    const QSize rawSize(raw.imgdata.sizes.width, raw.imgdata.sizes.height);
+    return rawSize.width() > previewSize.width() ? rawSize : previewSize;
+}
+
 } // namespace
 
 bool IsCameraRaw(const QString& path, const QByteArray& head)
@@ -85,8 +92,21 @@ Picture DecodeCameraRaw(const QByteArray& bytes, QSize bound)
     QImage stored = decodeEmbeddedJpeg(*preview, OrientedSize(bound, orientation));
     if (stored.isNull())
         return {};
-    const QSize rawSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height);
     const QSize previewSize(qMax<int>(thumbnail.twidth, stored.width()), qMax<int>(thumbnail.theight, stored.height()));
-    const QSize natural = rawSize.width() > previewSize.width() ? rawSize : previewSize;
-    return Picture(OrientedImage(std::move(stored), orientation), OrientedSize(natural, orientation));
+    return Picture(OrientedImage(std::move(stored), orientation),
+                   OrientedSize(naturalOf(*raw, previewSize), orientation));
+}
+
+std::optional<CameraRawShape> ShapeOfCameraRaw(const QByteArray& bytes)
+{
+    auto raw = std::make_unique<CheckedRaw>();
+    raw->imgdata.params.max_raw_memory_mb = PictureAllocationLimitMB;
+    if (raw->open_buffer(const_cast<char*>(bytes.constData()), size_t(bytes.size())) != LIBRAW_SUCCESS)
+        return std::nullopt;
+    const int orientation = orientationOfFlip(raw->imgdata.sizes.flip);
+    const QSize previewSize(raw->imgdata.thumbnail.twidth, raw->imgdata.thumbnail.theight);
+    const QSize natural = OrientedSize(naturalOf(*raw, previewSize), orientation);
+    if (natural.isEmpty())
+        return std::nullopt;
+    return CameraRawShape{natural, orientation};
 }

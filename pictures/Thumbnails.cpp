@@ -1,13 +1,16 @@
 #include "pictures/Thumbnails.h"
 
+#include "pictures/EmbeddedThumbnail.h"
 #include "pictures/MediaPictures.h"
 #include "pictures/Orientation.h"
 #include "pictures/PictureLoading.h"
+#include "pictures/SharedThumbnails.h"
 #include "platform/FileSystem.h"
 #include "platform/StockPictures.h"
 #include "services/FileKinds.h"
 #include "services/TextServices.h"
 
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -26,8 +29,15 @@ bool madeUpright(const Picture& cached, const QString& source)
 // The decoded picture, or an empty one when it does not decode: a failure must not be cached.
 Picture decodeOrNothing(const QString& path, QSize bound)
 {
-    QByteArray bytes;
-    if (!ReadPictureFile(path, bytes) || (NeedsTrailerTest(path) && !PassesTrailerTest(bytes)))
+    QFile file(path);
+    if (!FileSystem::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    // A camera's own thumbnail, where it is enough, costs a fraction of decoding the photograph;
+    // what was read of the file for it is not read again.
+    QByteArray bytes = EmbeddedThumbnailBytes(path, file);
+    if (std::optional<Picture> embedded = EmbeddedThumbnail(path, bytes, bound))
+        return std::move(*embedded);
+    if (!ReadRestOfPictureFile(file, bytes) || (NeedsTrailerTest(path) && !PassesTrailerTest(bytes)))
         return {};
     return DecodePictureBytes(bytes, path, bound);
 }
@@ -108,7 +118,7 @@ Picture ThumbnailPicture(const QString& path, const QString& view, QSize fitInto
         return media.isEmpty() ? StandInThumbnail(path) : media;
     }
     if (view == QLatin1String("LARGE"))
-        return LoadPictureFile(path, fitInto);
+        return LargeThumbnailPicture(path, fitInto);
     if (view == QLatin1String("CACHED"))
         return CachedThumbnailPicture(path, fitInto);
     return {};

@@ -34,6 +34,7 @@ public:
     // Given to the file before it is renamed; a replaced file keeps its own mode otherwise.
     void setModificationTime(const QDateTime& modified);
     void setModeOf(const QString& path);
+    void setMode(int mode) { m_mode = mode; }
     // False, and nothing changed on disk, unless every byte reached the disk and the file took
     // the target's place.
     bool commit();

@@ -84,6 +84,11 @@ void pictureSeeds()
     write("picture", "animated webp, first frame a part.webp",
           PictureKinds::AnimatedWebp(small.size(), {{QPoint(2, 2), checkerboard(12, 8)}, {QPoint(0, 0), small}}));
     write("picture", "heic coded display p3.heic", PictureKinds::HeifWithCodedColour(small, 12, 13));
+    // Longer than a picture shown as it is, so that the cached view looks for their thumbnails.
+    write("picture", "jpeg with thumbnail.jpg",
+          PictureKinds::JpegWithThumbnail(checkerboard(320, 240), checkerboard(80, 60), 6));
+    write("picture", "tiff with thumbnail.tif",
+          PictureKinds::TiffWithThumbnail(checkerboard(120, 90), checkerboard(80, 60)));
 }
 
 void metafileSeeds()

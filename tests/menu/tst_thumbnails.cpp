@@ -7,6 +7,7 @@
 #include "framework/controls/Label.h"
 #include "menu/LoadThumbnail.h"
 #include "pictures/PagePrefetch.h"
+#include "pictures/SharedThumbnails.h"
 #include "pictures/Thumbnails.h"
 #include "platform/StockPictures.h"
 #include "services/Numbers.h"
@@ -70,6 +71,7 @@ private slots:
     void brokenPictureIsNeverCached();
     void unwritableFolderStillGetsThumbnails();
     void thumbnailGridOverRealPictures();
+    void sharedThumbnailFillsTheCellAsTheDecodeDid();
     void metafilesInBothViews_data();
     void metafilesInBothViews();
 };
@@ -221,6 +223,51 @@ void TestThumbnails::thumbnailGridOverRealPictures()
     menu.RefreshCurrentMenuPage();
     QCOMPARE(first->picture().image().cacheKey(), key);
     menu.UnLoadMenuClass();
+}
+
+void TestThumbnails::sharedThumbnailFillsTheCellAsTheDecodeDid()
+{
+    const std::unique_ptr<MDITForm> frame(ShowTestFrame());
+    TempTree tree;
+    const QString photo = tree.file("photo.jpg", PictureBytes::Jpeg(600, 400, Qt::darkGreen));
+    // The picture's place in its cell and the colour at its middle.
+    const auto showCell = [&photo] {
+        MenuClass menu;
+        ListOptions options;
+        options.fields = 2;
+        options.width = 516;
+        options.height = 384;
+        options.fontSize = static_cast<qint16>(RoundToInt(130 / glScaleX));
+        options.thumbnails = "LARGE";
+        options.hideFolders = 1;
+        // Made afresh each time, not taken from the thumbnails kept in memory.
+        PagePrefetch::instance().dropAll();
+        ShowTestList(menu, {photo}, options);
+        QTest::qWaitFor([] { return !PagePrefetch::instance().isBusy(); });
+        const auto* image = menu.GetMenuForm()->elementAs<ImageControl>(ArrayId::Image1, 1);
+        const QImage shown = image->picture().image();
+        const QPair<QRect, QColor> cell{image->geometry(), shown.pixelColor(shown.width() / 2, shown.height() / 2)};
+        menu.UnLoadMenuClass();
+        return cell;
+    };
+    const auto [decodedPlace, decodedColour] = showCell();
+    QString written;
+    for (const int side : {256, 512}) {
+        if (QFileInfo::exists(SharedThumbnailFolder(side) + '/' + SharedThumbnailName(photo)))
+            written = SharedThumbnailFolder(side) + '/' + SharedThumbnailName(photo);
+    }
+    QVERIFY(!written.isEmpty());
+    // The same thumbnail in magenta, a colour the picture lacks.
+    const QImage thumbnail(written);
+    QImage magenta(thumbnail.size(), QImage::Format_RGB32);
+    magenta.fill(Qt::magenta);
+    for (const QString& key : thumbnail.textKeys())
+        magenta.setText(key, thumbnail.text(key));
+    QVERIFY(magenta.save(written, "PNG"));
+    const auto [sharedPlace, sharedColour] = showCell();
+    QCOMPARE(sharedPlace, decodedPlace);
+    QVERIFY2(decodedColour.green() > 60 && decodedColour.red() < 40, qPrintable(decodedColour.name()));
+    QVERIFY2(sharedColour.red() > 215 && sharedColour.green() < 40, qPrintable(sharedColour.name()));
 }
 
 void TestThumbnails::metafilesInBothViews_data()

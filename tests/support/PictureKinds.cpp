@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -281,6 +282,67 @@ QByteArray JpegWithOrientation(const QImage& image, int orientation)
     QByteArray segment("\xFF\xE1\0\0", 4);
     qToBigEndian<quint16>(quint16(exif.size() + 2), segment.data() + 2);
     return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
+QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation, bool progressive)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    const QByteArray small = written(thumbnail, "JPEG", 95);
+    // The TIFF header, the picture's directory, the thumbnail's directory, then the thumbnail.
+    const quint32 second = 8 + quint32(Directory::sizeOf(1));
+    const quint32 thumbnailAt = second + quint32(Directory::sizeOf(2));
+    Directory picture;
+    picture.add(0x0112, Short, 1, quint32(orientation));
+    Directory own;
+    own.add(0x0201, Long, 1, thumbnailAt);
+    own.add(0x0202, Long, 1, quint32(small.size()));
+    const QByteArray header("Exif\0\0II*\0\x08\0\0\0", 14);
+    const QByteArray exif =
+        thumbnail.isNull() ? header + picture.bytes() : header + picture.bytes(second) + own.bytes() + small;
+    QByteArray segment("\xFF\xE1\0\0", 4);
+    qToBigEndian<quint16>(quint16(exif.size() + 2), segment.data() + 2);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
+QByteArray TiffWithThumbnail(const QImage& image, const QImage& thumbnail)
+{
+    const QImage pictures[] = {image.convertToFormat(QImage::Format_RGB888),
+                               thumbnail.convertToFormat(QImage::Format_RGB888)};
+    constexpr int entries = 11;
+    // The header and both directories, then each one's bits per sample and rows.
+    QByteArray bytes("II*\0\x08\0\0\0", 8);
+    QByteArray tail;
+    quint32 at = 8 + 2 * quint32(Directory::sizeOf(entries));
+    for (int i = 0; i < 2; ++i) {
+        const QImage& rgb = pictures[i];
+        QByteArray rows;
+        for (int y = 0; y < rgb.height(); ++y)
+            rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+        const quint32 bitsAt = at + quint32(tail.size());
+        tail += QByteArray("\x08\0\x08\0\x08\0\0\0", 8);
+        const quint32 rowsAt = at + quint32(tail.size());
+        tail += rows;
+        Directory directory;
+        directory.add(0x00FE, Long, 1, quint32(i));
+        directory.add(0x0100, Long, 1, quint32(rgb.width()));
+        directory.add(0x0101, Long, 1, quint32(rgb.height()));
+        directory.add(0x0102, Short, 3, bitsAt);
+        directory.add(0x0103, Short, 1, 1);
+        directory.add(0x0106, Short, 1, 2);
+        directory.add(0x0111, Long, 1, rowsAt);
+        directory.add(0x0115, Short, 1, 3);
+        directory.add(0x0116, Long, 1, quint32(rgb.height()));
+        directory.add(0x0117, Long, 1, quint32(rows.size()));
+        directory.add(0x011C, Short, 1, 1);
+        bytes += directory.bytes(i == 0 ? 8 + quint32(Directory::sizeOf(entries)) : 0);
+    }
+    return bytes + tail;
 }
 
 QByteArray PngWithOrientation(const QImage& image, int orientation)

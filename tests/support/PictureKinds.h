@@ -22,6 +22,15 @@ QByteArray JpegWithOrientation(const QImage& image, int orientation);
 QByteArray PngWithOrientation(const QImage& image, int orientation);
 QByteArray WebpWithOrientation(const QImage& image, int orientation);
 
+// A JPEG of the picture whose EXIF block holds the orientation tag and, in its second directory,
+// the thumbnail as a JPEG, stored as the picture's pixels are. Progressive as cameras' and editors'
+// files may be. A null thumbnail leaves the orientation alone in the EXIF block.
+QByteArray JpegWithThumbnail(const QImage& image, const QImage& thumbnail, int orientation = 1,
+                             bool progressive = false);
+// An uncompressed RGB TIFF of the picture whose second directory is the thumbnail, marked as a
+// reduced picture of the first.
+QByteArray TiffWithThumbnail(const QImage& image, const QImage& thumbnail);
+
 // A lossless WebP in the extended format holding an ICC profile.
 QByteArray WebpWithProfile(const QImage& image, const QByteArray& icc);
 // An animated lossless WebP: each frame drawn at its place on a transparent canvas of that size.
