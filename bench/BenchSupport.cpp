@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTimer>
 
 int RunScreenBenchmarks(int argc, char** argv, const std::function<void()>& registerProcedures)
 {
@@ -88,9 +90,18 @@ double WaitForPageThumbnails(int atLeast, const TForm* page)
     QElapsedTimer waited;
     waited.start();
     while (!PageThumbnailsArrived(atLeast, page))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        WaitForNextThumbnail();
     ProcessPendingEvents();
     return double(waited.nsecsElapsed()) / 1e6;
+}
+
+void WaitForNextThumbnail()
+{
+    // Sleeps in an event loop: a loop that polled would take a core from the workers.
+    QEventLoop loop;
+    QObject::connect(&PagePrefetch::instance(), &PagePrefetch::thumbnailReady, &loop, &QEventLoop::quit);
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void ForgetMadeThumbnails()

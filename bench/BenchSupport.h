@@ -27,6 +27,8 @@ void ShowFolderInView(const QString& folder, const QString& view);
 bool PageThumbnailsArrived(int atLeast = 1 << 30, const TForm* page = nullptr);
 // Waits until they do; the milliseconds waited.
 double WaitForPageThumbnails(int atLeast = 1 << 30, const TForm* page = nullptr);
+// Waits until a thumbnail is made, or a tenth of a second.
+void WaitForNextThumbnail();
 // Drops every thumbnail made so far and waits for the work under way, so the next page is cold.
 void ForgetMadeThumbnails();
 // The files whose pictures the file list's page shows.

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -78,6 +79,11 @@ QSize cachedBound()
     return {CachedThumbnailWidth, CachedThumbnailHeight};
 }
 
+void forgetSharedThumbnails()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/thumbnails").removeRecursively();
+}
+
 void decodeShrunk(const QString& path, QSize bound)
 {
     QImageReader reader(path);
@@ -86,8 +92,9 @@ void decodeShrunk(const QString& path, QSize bound)
 }
 
 // A cold page from the folder's reading on: the time to its first thumbnail on screen
-// ("first_thumbnail_ms") and, as the benchmark's time, to the whole page.
-void coldPage(benchmark::State& state, const QString& folder, const QString& view)
+// ("first_thumbnail_ms") and, as the benchmark's time, to the whole page. Nothing of it is made yet,
+// unless sharedFilled: then the desktop's shared thumbnails of its pictures are there.
+void coldPage(benchmark::State& state, const QString& folder, const QString& view, bool sharedFilled = false)
 {
     double first = 0;
     {
@@ -95,6 +102,8 @@ void coldPage(benchmark::State& state, const QString& folder, const QString& vie
         for (auto _ : state) {
             state.PauseTiming();
             QDir(folder + "/STNF").removeRecursively();
+            if (!sharedFilled)
+                forgetSharedThumbnails();
             ForgetMadeThumbnails();
             state.ResumeTiming();
             QElapsedTimer shown;
@@ -139,6 +148,9 @@ void LargePageOneCore(benchmark::State& state)
     const QStringList paths = PagePictures();
     const QSize bound = largeBound();
     for (auto _ : state) {
+        state.PauseTiming();
+        forgetSharedThumbnails();
+        state.ResumeTiming();
         for (const QString& path : paths)
             benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", bound));
     }
@@ -158,11 +170,47 @@ void LargePageOneCoreAlone(benchmark::State& state)
 }
 BENCHMARK(LargePageOneCoreAlone)->Args({4000, 3000})->Unit(benchmark::kMillisecond);
 
+void CachedPageOneCore(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "CACHED");
+    const QStringList paths = PagePictures();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder + "/STNF").removeRecursively();
+        state.ResumeTiming();
+        for (const QString& path : paths)
+            benchmark::DoNotOptimize(ThumbnailPicture(path, "CACHED"));
+    }
+}
+BENCHMARK(CachedPageOneCore)->Unit(benchmark::kMillisecond);
+
+void CachedPageOneCoreAlone(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    ShowFolderInView(folder, "CACHED");
+    const QStringList paths = PagePictures();
+    for (auto _ : state) {
+        for (const QString& path : paths)
+            decodeShrunk(path, cachedBound());
+    }
+}
+BENCHMARK(CachedPageOneCoreAlone)->Unit(benchmark::kMillisecond);
+
 void LargePageCold(benchmark::State& state)
 {
     coldPage(state, PhotoFolder(int(state.range(0)), int(state.range(1)), 25), "LARGE");
 }
 BENCHMARK(LargePageCold)->Args({4000, 3000})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LargePageSharedThumbnailsFilled(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(int(state.range(0)), int(state.range(1)), 25);
+    ShowFolderInView(folder, "LARGE");
+    WaitForPageThumbnails();
+    coldPage(state, folder, "LARGE", true);
+}
+BENCHMARK(LargePageSharedThumbnailsFilled)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LargePageOneThumbnailAlone(benchmark::State& state)
 {
@@ -261,7 +309,7 @@ void LargePageDownOntoPreparedPage(benchmark::State& state)
         ShowFolderInView(folder, "LARGE");
         WaitForPageThumbnails();
         while (PagePrefetch::instance().isBusy())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            WaitForNextThumbnail();
         // The first key takes the prompt to the page's last row.
         glFileListMenu.GetMenu_KeyDown(0, MappedKey::PageDown, 0);
         ProcessPendingEvents();
