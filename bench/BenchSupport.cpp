@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -104,10 +105,13 @@ void WaitForNextThumbnail()
     loop.exec();
 }
 
-void ForgetMadeThumbnails()
+void ForgetMadeThumbnails(bool keepSharedThumbnails)
 {
     PagePrefetch::instance().dropAll();
     ProcessPendingEvents();
+    if (!keepSharedThumbnails)
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/thumbnails")
+            .removeRecursively();
 }
 
 QStringList PagePictures()

@@ -29,8 +29,9 @@ bool PageThumbnailsArrived(int atLeast = 1 << 30, const TForm* page = nullptr);
 double WaitForPageThumbnails(int atLeast = 1 << 30, const TForm* page = nullptr);
 // Waits until a thumbnail is made, or a tenth of a second.
 void WaitForNextThumbnail();
-// Drops every thumbnail made so far and waits for the work under way, so the next page is cold.
-void ForgetMadeThumbnails();
+// Drops every thumbnail made so far and waits for the work under way, so the next page is cold;
+// the desktop's shared thumbnails go too unless kept.
+void ForgetMadeThumbnails(bool keepSharedThumbnails = false);
 // The files whose pictures the file list's page shows.
 QStringList PagePictures();
 

@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -79,11 +78,6 @@ QSize cachedBound()
     return {CachedThumbnailWidth, CachedThumbnailHeight};
 }
 
-void forgetSharedThumbnails()
-{
-    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/thumbnails").removeRecursively();
-}
-
 void decodeShrunk(const QString& path, QSize bound)
 {
     QImageReader reader(path);
@@ -102,9 +96,7 @@ void coldPage(benchmark::State& state, const QString& folder, const QString& vie
         for (auto _ : state) {
             state.PauseTiming();
             QDir(folder + "/STNF").removeRecursively();
-            if (!sharedFilled)
-                forgetSharedThumbnails();
-            ForgetMadeThumbnails();
+            ForgetMadeThumbnails(sharedFilled);
             state.ResumeTiming();
             QElapsedTimer shown;
             shown.start();
@@ -149,7 +141,7 @@ void LargePageOneCore(benchmark::State& state)
     const QSize bound = largeBound();
     for (auto _ : state) {
         state.PauseTiming();
-        forgetSharedThumbnails();
+        ForgetMadeThumbnails();
         state.ResumeTiming();
         for (const QString& path : paths)
             benchmark::DoNotOptimize(ThumbnailPicture(path, "LARGE", bound));
@@ -323,7 +315,7 @@ void LargePageDownOntoPreparedPage(benchmark::State& state)
 }
 BENCHMARK(LargePageDownOntoPreparedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Its floor: the same page drawn again with every picture in its cell already.
+// Its floor: the same page filled and drawn again with every picture in its cell already.
 void LargePageDrawnFromMemory(benchmark::State& state)
 {
     const QString folder = PhotoFolder(4000, 3000, 25);
@@ -331,6 +323,7 @@ void LargePageDrawnFromMemory(benchmark::State& state)
     WaitForPageThumbnails();
     QWidget* page = glFileListMenu.GetMenuForm();
     for (auto _ : state) {
+        glFileListMenu.RefreshCurrentMenuPage();
         page->update();
         ProcessPendingEvents();
     }

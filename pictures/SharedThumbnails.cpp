@@ -24,6 +24,8 @@ constexpr int LargeSide = 256;
 constexpr int ExtraLargeSide = 512;
 constexpr QFile::Permissions OwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr int OwnerOnlyFile = 0600;
+// Qt maps a PNG quality of 80 to deflate level 1.
+constexpr int FastPngQuality = 80;
 
 QString thumbnailsRoot()
 {
@@ -151,7 +153,8 @@ void writeShared(const Source& source, int side, const Picture& picture)
         image.setText("Thumb::Mime", mime.name());
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    // The fastest deflate: the page waits for it, and a thumbnail is small either way.
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", FastPngQuality))
         return;
     const QString folder = SharedThumbnailFolder(side);
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
