@@ -53,6 +53,19 @@ QByteArray longEmf()
     return emf.bytes();
 }
 
+// Two columns of large thumbnails, names without their folder.
+ListOptions largeGrid()
+{
+    ListOptions options;
+    options.fields = 2;
+    options.width = 516;
+    options.height = 384;
+    options.fontSize = static_cast<qint16>(RoundToInt(130 / glScaleX));
+    options.thumbnails = "LARGE";
+    options.hideFolders = 1;
+    return options;
+}
+
 } // namespace
 
 class TestThumbnails : public PixaroTest
@@ -191,15 +204,9 @@ void TestThumbnails::thumbnailGridOverRealPictures()
         items.append(tree.file(QStringLiteral("p%1.jpg").arg(i), PictureBytes::Jpeg(400 + 100 * i, 300)));
     items.append(tree.file("song.mp3"));
     MenuClass menu;
-    ListOptions options;
-    options.fields = 2;
-    options.width = 516;
-    options.height = 384;
-    options.fontSize = static_cast<qint16>(RoundToInt(130 / glScaleX));
-    options.thumbnails = "LARGE";
+    ListOptions options = largeGrid();
     options.iconType = "CHECKBOX";
     options.promptOnCell = 1;
-    options.hideFolders = 1;
     ShowTestList(menu, items, options);
     QTRY_VERIFY(!PagePrefetch::instance().isBusy());
     TForm* form = menu.GetMenuForm();
@@ -233,13 +240,7 @@ void TestThumbnails::sharedThumbnailFillsTheCellAsTheDecodeDid()
     // The picture's place in its cell and the colour at its middle.
     const auto showCell = [&photo] {
         MenuClass menu;
-        ListOptions options;
-        options.fields = 2;
-        options.width = 516;
-        options.height = 384;
-        options.fontSize = static_cast<qint16>(RoundToInt(130 / glScaleX));
-        options.thumbnails = "LARGE";
-        options.hideFolders = 1;
+        const ListOptions options = largeGrid();
         // Made afresh each time, not taken from the thumbnails kept in memory.
         PagePrefetch::instance().dropAll();
         ShowTestList(menu, {photo}, options);
