@@ -315,6 +315,22 @@ void LargePageDownOntoPreparedPage(benchmark::State& state)
 }
 BENCHMARK(LargePageDownOntoPreparedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same key in the plain list view: what the list itself costs to change its page.
+void ListPageDown(benchmark::State& state)
+{
+    const QString folder = PhotoFolder(4000, 3000, 25);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowFolderInView(folder, "NONE");
+        glFileListMenu.GetMenu_KeyDown(0, MappedKey::PageDown, 0);
+        ProcessPendingEvents();
+        state.ResumeTiming();
+        glFileListMenu.GetMenu_KeyDown(0, MappedKey::PageDown, 0);
+        ProcessPendingEvents();
+    }
+}
+BENCHMARK(ListPageDown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Its floor: the same page filled and drawn again with every picture in its cell already.
 void LargePageDrawnFromMemory(benchmark::State& state)
 {
